@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// The few things the game rules do to the window's controls. Positions and sizes are twips in the
+// client area of the window; the real controls live in platform/, tests may use their own.
+namespace quiz {
+
+class ImageControl {
+public:
+    virtual ~ImageControl() = default;
+    virtual bool isVisible() const = 0;
+    virtual void setVisible(bool visible) = 0;
+    // A disabled image is still drawn; clicks and pointer moves pass through it.
+    virtual bool isEnabled() const = 0;
+    virtual void setEnabled(bool enabled) = 0;
+    virtual float left() const = 0;
+    virtual float top() const = 0;
+    virtual float width() const = 0;
+    virtual float height() const = 0;
+    virtual void setLeft(float left) = 0;
+    virtual void setTop(float top) = 0;
+    // Moves without touching the size.
+    virtual void move(float left, float top) = 0;
+};
+
+class LabelControl {
+public:
+    virtual ~LabelControl() = default;
+    virtual bool isVisible() const = 0;
+    virtual void setVisible(bool visible) = 0;
+    virtual std::string caption() const = 0; // UTF-8
+    virtual void setCaption(const std::string& caption) = 0;
+    virtual void move(float left, float top) = 0;
+};
+
+class ButtonControl {
+public:
+    virtual ~ButtonControl() = default;
+    virtual std::string caption() const = 0; // UTF-8
+    virtual void setCaption(const std::string& caption) = 0;
+};
+
+class TimerControl {
+public:
+    virtual ~TimerControl() = default;
+    virtual bool isEnabled() const = 0;
+    virtual void setEnabled(bool enabled) = 0;
+    virtual std::int32_t interval() const = 0; // milliseconds
+    // Setting the interval restarts the wait: the next tick comes that long after the call.
+    virtual void setInterval(std::int32_t milliseconds) = 0;
+};
+
+} // namespace quiz

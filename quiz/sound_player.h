@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+namespace quiz {
+
+// Starts a sound and returns at once; a new play cuts off the one still playing. It never
+// reports a failure: a file that cannot be played gives a built-in default sound instead.
+class SoundPlayer {
+public:
+    virtual ~SoundPlayer() = default;
+    virtual void playFile(const std::string& fileName) = 0;
+};
+
+} // namespace quiz
