@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 // Every position and size of both windows is in twips: 15 to a logical pixel.
@@ -13,5 +14,14 @@ struct TwipRect {
     std::int16_t width;
     std::int16_t height;
 };
+
+// Drawing places a control on the nearest whole pixel; a half goes to the even neighbour.
+inline int twipsToPixels(double twips) {
+    return static_cast<int>(std::nearbyint(twips / kTwipsPerPixel));
+}
+
+inline float pixelsToTwips(double pixels) {
+    return static_cast<float>(pixels * kTwipsPerPixel);
+}
 
 } // namespace platform

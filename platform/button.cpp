@@ -1,0 +1,47 @@
+#include "platform/button.h"
+
+#include "platform/placement.h"
+#include "platform/window.h"
+
+#include <QPainter>
+
+namespace platform {
+
+Button::Button(QWidget* parent, const TwipRect& box, const QString& caption, const QColor& face)
+    : QPushButton(caption, parent), face_(face) {
+    setGeometry(pixelRect(box));
+    setMouseTracking(true);
+}
+
+void Button::setCaption(const std::string& caption) {
+    setText(QString::fromStdString(caption));
+}
+
+// A flat face in the button's colour inside a two-tone bevel that sinks while pressed.
+void Button::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QRect face = rect();
+    painter.fillRect(face, face_);
+    const bool down = isDown();
+    const QColor light = down ? QColor(Qt::darkGray) : QColor(Qt::white);
+    const QColor dark = down ? QColor(Qt::white) : QColor(Qt::darkGray);
+    painter.setPen(light);
+    painter.drawLine(face.topLeft(), face.topRight());
+    painter.drawLine(face.topLeft(), face.bottomLeft());
+    painter.setPen(dark);
+    painter.drawLine(face.bottomLeft(), face.bottomRight());
+    painter.drawLine(face.topRight(), face.bottomRight());
+    painter.setPen(palette().color(QPalette::ButtonText));
+    painter.drawText(face.translated(down ? 1 : 0, down ? 1 : 0), Qt::AlignCenter, text());
+    if (hasFocus()) {
+        painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        painter.drawRect(face.adjusted(3, 3, -4, -4));
+    }
+}
+
+void Button::mouseMoveEvent(QMouseEvent* event) {
+    QPushButton::mouseMoveEvent(event);
+    forwardPointerMove(this, event);
+}
+
+} // namespace platform

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/twips.h"
+#include "quiz/controls.h"
+
+#include <QColor>
+#include <QPushButton>
+
+namespace platform {
+
+// A graphical button: its face is filled with its own colour and the caption is centred on it.
+class Button : public QPushButton, public quiz::ButtonControl {
+    Q_OBJECT
+
+public:
+    Button(QWidget* parent, const TwipRect& box, const QString& caption, const QColor& face);
+
+    QColor faceColour() const { return face_; }
+
+    std::string caption() const override { return text().toStdString(); }
+    void setCaption(const std::string& caption) override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    QColor face_;
+};
+
+} // namespace platform

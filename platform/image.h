@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/placement.h"
+#include "quiz/controls.h"
+
+#include <QPixmap>
+#include <QWidget>
+
+namespace platform {
+
+// Shows its picture stretched to its box. Transparent pixels show what lies beneath, yet the
+// whole rectangle takes clicks. Disabled, it is still drawn but clicks and pointer moves pass
+// through it to what lies beneath.
+class Image : public QWidget, public quiz::ImageControl {
+    Q_OBJECT
+
+public:
+    Image(QWidget* parent, const TwipRect& box, const QPixmap& picture, Qt::CursorShape cursor);
+
+    const QPixmap& picture() const { return picture_; }
+
+    bool isVisible() const override { return !isHidden(); }
+    void setVisible(bool visible) override { QWidget::setVisible(visible); }
+    bool isEnabled() const override { return enabled_; }
+    void setEnabled(bool enabled) override;
+    float left() const override { return place_.left(); }
+    float top() const override { return place_.top(); }
+    float width() const override { return place_.width(); }
+    float height() const override { return place_.height(); }
+    void setLeft(float left) override { place_.setLeft(left); }
+    void setTop(float top) override { place_.setTop(top); }
+    void move(float left, float top) override { place_.move(left, top); }
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    QPixmap picture_;
+    Placement place_;
+    bool enabled_ = true;
+    bool pressed_ = false;
+};
+
+} // namespace platform

@@ -1,0 +1,30 @@
+#include "platform/label.h"
+
+#include "platform/window.h"
+
+namespace platform {
+
+Label::Label(QWidget* parent, const TwipRect& box, const LabelStyle& style) : QLabel(parent) {
+    place_.attach(this, box.left, box.top, box.width, box.height);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, style.background);
+    colours.setColor(QPalette::WindowText, style.text);
+    setPalette(colours);
+    setAutoFillBackground(true);
+    setFrameStyle(style.border ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
+    setLineWidth(1);
+    setAlignment(style.alignment | Qt::AlignTop);
+    setTextFormat(Qt::PlainText);
+    setFocusPolicy(Qt::NoFocus);
+    setMouseTracking(true);
+}
+
+void Label::setCaption(const std::string& caption) {
+    setText(QString::fromStdString(caption));
+}
+
+void Label::mouseMoveEvent(QMouseEvent* event) {
+    forwardPointerMove(this, event);
+}
+
+} // namespace platform

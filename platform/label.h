@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/placement.h"
+#include "quiz/controls.h"
+
+#include <QColor>
+#include <QLabel>
+
+namespace platform {
+
+struct LabelStyle {
+    QColor background;
+    QColor text;
+    bool border = false; // a single flat line
+    Qt::Alignment alignment = Qt::AlignLeft;
+};
+
+// An opaque label: it fills its rectangle with its background colour and draws its caption
+// over it. It never takes the keyboard focus.
+class Label : public QLabel, public quiz::LabelControl {
+    Q_OBJECT
+
+public:
+    Label(QWidget* parent, const TwipRect& box, const LabelStyle& style);
+
+    float left() const { return place_.left(); }
+    float top() const { return place_.top(); }
+
+    bool isVisible() const override { return !isHidden(); }
+    void setVisible(bool visible) override { QLabel::setVisible(visible); }
+    std::string caption() const override { return text().toStdString(); }
+    void setCaption(const std::string& caption) override;
+    void move(float left, float top) override { place_.move(left, top); }
+
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    Placement place_;
+};
+
+} // namespace platform

@@ -1,0 +1,69 @@
+#include "platform/window.h"
+
+#include "platform/placement.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace platform {
+namespace {
+
+std::int16_t buttonBits(Qt::MouseButtons buttons) {
+    return static_cast<std::int16_t>((buttons & Qt::LeftButton ? 1 : 0) |
+                                     (buttons & Qt::RightButton ? 2 : 0) |
+                                     (buttons & Qt::MiddleButton ? 4 : 0));
+}
+
+std::int16_t shiftBits(Qt::KeyboardModifiers modifiers) {
+    return static_cast<std::int16_t>((modifiers & Qt::ShiftModifier ? 1 : 0) |
+                                     (modifiers & Qt::ControlModifier ? 2 : 0) |
+                                     (modifiers & Qt::AltModifier ? 4 : 0));
+}
+
+} // namespace
+
+Window::Window(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+}
+
+void Window::setClientGeometry(const TwipRect& twips) {
+    // setGeometry places the client area, not the frame, which is what the layout gives.
+    setGeometry(pixelRect(twips));
+}
+
+void Window::setPicture(const QPixmap& picture) {
+    picture_ = picture;
+    update();
+}
+
+void Window::reportPointerMove(QWidget* source, const QMouseEvent* event) {
+    const QPointF at = source->mapTo(this, event->position());
+    emit pointerMoved(buttonBits(event->buttons()), shiftBits(event->modifiers()),
+                      pixelsToTwips(at.x()), pixelsToTwips(at.y()));
+}
+
+void Window::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    const QRect dirty = event->rect();
+    painter.fillRect(dirty, palette().color(QPalette::Base));
+    const QRectF shown = QRectF(dirty) & QRectF(QPointF(0, 0), picture_.deviceIndependentSize());
+    if (!shown.isEmpty()) {
+        const qreal ratio = picture_.devicePixelRatio();
+        const QRectF source(shown.topLeft() * ratio, shown.size() * ratio);
+        painter.drawPixmap(shown, picture_, source);
+    }
+}
+
+void Window::mouseMoveEvent(QMouseEvent* event) {
+    reportPointerMove(this, event);
+}
+
+void forwardPointerMove(QWidget* control, QMouseEvent* event) {
+    if (auto* window = qobject_cast<Window*>(control->window()))
+        window->reportPointerMove(control, event);
+    // Accepting keeps the move from bubbling up to the window and being reported twice.
+    event->accept();
+}
+
+} // namespace platform

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/twips.h"
+
+#include <QPixmap>
+#include <QWidget>
+
+#include <cstdint>
+
+class QMouseEvent;
+
+namespace platform {
+
+// A top-level window whose client area is laid out in twips. It draws its background picture
+// unscaled at the top-left over the system window colour, and reports every pointer move over
+// its client area, whichever of its controls lies under the pointer.
+class Window : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Window(QWidget* parent = nullptr);
+
+    // Client area size and its top-left corner on the screen.
+    void setClientGeometry(const TwipRect& twips);
+
+    QPixmap picture() const { return picture_; }
+    void setPicture(const QPixmap& picture);
+
+    // Called by the controls for moves that reach them instead of the window.
+    void reportPointerMove(QWidget* source, const QMouseEvent* event);
+
+signals:
+    // Button and Shift as bit sets (1 left, 2 right, 4 middle; 1 shift, 2 ctrl, 4 alt); X and Y
+    // in twips of the client area.
+    void pointerMoved(std::int16_t button, std::int16_t shift, float x, float y);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    QPixmap picture_;
+};
+
+// Hands a pointer move that reached a control on to the window holding it.
+void forwardPointerMove(QWidget* control, QMouseEvent* event);
+
+} // namespace platform

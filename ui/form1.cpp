@@ -1,0 +1,116 @@
+#include "ui/form1.h"
+
+#include "assets/asset_table.h"
+#include "platform/audio_player.h"
+#include "quiz/clock_random_source.h"
+#include "ui/form1_layout.h"
+
+#include <QApplication>
+
+namespace ui {
+namespace {
+
+namespace layout = form1_layout;
+
+QColor windowColour() {
+    return QApplication::palette().color(QPalette::Base);
+}
+
+QColor windowTextColour() {
+    return QApplication::palette().color(QPalette::Text);
+}
+
+platform::TwipRect pieceBox(const quiz::PrefectureRow& row) {
+    return {row.left, row.top, row.width, row.height};
+}
+
+} // namespace
+
+Form1::Form1()
+    : Form1(std::make_unique<platform::AudioPlayer>(),
+            std::make_unique<quiz::ClockRandomSource>()) {}
+
+Form1::Form1(std::unique_ptr<quiz::SoundPlayer> sound, std::unique_ptr<quiz::RandomSource> random)
+    : sound_(std::move(sound)), random_(std::move(random)) {
+    setWindowTitle(QStringLiteral("都道府県パズル"));
+    setWindowIcon(assets::icon(assets::kIconMain));
+    setClientGeometry(layout::kClientArea);
+    setPicture(assets::picture(assets::kMapColored));
+    createControls();
+
+    quiz::GameControls controls;
+    for (std::int16_t i = 0; i < quiz::kPrefectureCount; ++i)
+        controls.Image1.set(i, &image1_(i));
+    for (std::int16_t i = 0; i < quiz::kCoinSlotCount; ++i) {
+        controls.Image2.set(i, &image2_(i));
+        controls.Label3.set(i, &label3_(i));
+    }
+    controls.Label1 = label1_;
+    controls.Label2 = label2_;
+    controls.Command1 = command1_;
+    controls.Timer1 = timer1_;
+    game_ = std::make_unique<quiz::Game>(controls, *sound_, *random_);
+
+    connectHandlers();
+    game_->Form_Load();
+}
+
+Form1::~Form1() = default;
+
+// Controls are created from back to front, since a later sibling is drawn over an earlier one.
+void Form1::createControls() {
+    for (std::int16_t i = 0; i < quiz::kPrefectureCount; ++i)
+        image1_.set(i, new platform::Image(this, pieceBox(quiz::kPrefectures[i]),
+                                           assets::picture(assets::pieceId(i)), Qt::CrossCursor));
+    label2_ = new platform::Label(this, layout::kLabel2, {windowColour(), windowTextColour()});
+    const QPixmap coin = assets::picture(assets::kCoin);
+    for (std::int16_t i = 0; i < quiz::kCoinSlotCount; ++i)
+        image2_.set(i,
+                    new platform::Image(this, layout::kCoinSlots[i].coin, coin, Qt::ArrowCursor));
+    for (std::int16_t i = 0; i < quiz::kCoinSlotCount; ++i)
+        label3_.set(i, new platform::Label(this, layout::kCoinSlots[i].time,
+                                           {windowColour(), windowTextColour()}));
+    label1_ = new platform::Label(
+        this, layout::kLabel1, {layout::kLightYellow, windowTextColour(), true, Qt::AlignHCenter});
+    command1_ = new platform::Button(
+        this, layout::kCommand1, QString::fromUtf8(layout::kCommand1Caption), layout::kLightYellow);
+    command2_ = new platform::Button(
+        this, layout::kCommand2, QString::fromUtf8(layout::kCommand2Caption), layout::kLightGreen);
+    const platform::PictureBoxStyle boxStyle{windowColour(), true};
+    picture1_ = new platform::PictureBox(this, layout::kPicture1,
+                                         assets::picture(assets::kMapBlank), boxStyle);
+    picture2_ = new platform::PictureBox(this, layout::kPicture2,
+                                         assets::picture(assets::kMapColored), boxStyle);
+    picture1_->hide();
+    picture2_->hide();
+    command3_ = new platform::Button(
+        this, layout::kCommand3, QString::fromUtf8(layout::kCommand3Caption), layout::kLightGreen);
+    setTabOrder(command1_, command2_);
+    setTabOrder(command2_, command3_);
+    timer1_ = new platform::Timer(this, layout::kClockInterval, false);
+}
+
+void Form1::connectHandlers() {
+    connect(this, &platform::Window::pointerMoved, this,
+            [this](std::int16_t button, std::int16_t shift, float x, float y) {
+                game_->Form_MouseMove(button, shift, x, y);
+            });
+    connect(command1_, &QPushButton::clicked, this, [this] { game_->Command1_Click(); });
+    connect(command2_, &QPushButton::clicked, this, &Form1::Command2_Click);
+    connect(command3_, &QPushButton::clicked, this, &Form1::Command3_Click);
+    for (std::int16_t i = 0; i < quiz::kPrefectureCount; ++i)
+        connect(&image1_(i), &platform::Image::clicked, this,
+                [this, i] { game_->Image1_Click(i); });
+    connect(timer1_, &platform::Timer::tick, this, [this] { game_->Timer1_Timer(); });
+}
+
+// The window shares the hidden box's picture; nothing else changes.
+void Form1::Command2_Click() {
+    setPicture(Picture1().picture());
+}
+
+void Form1::Command3_Click() {
+    setPicture(Picture2().picture());
+}
+
+} // namespace ui

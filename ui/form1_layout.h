@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/twips.h"
+#include "quiz/game.h"
+
+#include <QColor>
+
+#include <array>
+
+// The main window as it stands when it is created, in twips of its client area.
+namespace ui::form1_layout {
+
+// Client area 644 x 612 px with its top-left at 177, 55 px on the screen.
+inline constexpr platform::TwipRect kClientArea = {2655, 825, 9660, 9180};
+
+inline const QColor kLightYellow(255, 255, 128);
+inline const QColor kLightGreen(192, 255, 192);
+
+inline constexpr platform::TwipRect kCommand1 = {225, 150, 945, 390};
+inline constexpr platform::TwipRect kCommand2 = {1395, 150, 675, 390};
+inline constexpr platform::TwipRect kCommand3 = {2055, 150, 495, 390};
+inline constexpr const char* kCommand1Caption = "問　題";
+inline constexpr const char* kCommand2Caption = "非表示";
+inline constexpr const char* kCommand3Caption = "表示";
+
+inline constexpr platform::TwipRect kLabel1 = {285, 840, 900, 255};
+inline constexpr platform::TwipRect kLabel2 = {1275, 240, 420, 375};
+
+// Hidden boxes that only hold the two background pictures.
+inline constexpr platform::TwipRect kPicture1 = {9240, 255, 225, 150};
+inline constexpr platform::TwipRect kPicture2 = {8835, 270, 195, 180};
+
+inline constexpr std::int32_t kClockInterval = 1000;
+
+// Coin slot i: the coin and the time label beneath it; three rows of five, not an exact grid.
+struct CoinSlot {
+    platform::TwipRect coin;
+    platform::TwipRect time;
+};
+
+inline constexpr std::array<CoinSlot, quiz::kCoinSlotCount> kCoinSlots = {{
+    {{5310, 6270, 480, 450}, {5220, 6735, 600, 300}},
+    {{6060, 6240, 480, 450}, {5985, 6705, 600, 300}},
+    {{6765, 6255, 480, 450}, {6690, 6720, 600, 300}},
+    {{7470, 6225, 480, 450}, {7395, 6675, 600, 300}},
+    {{8175, 6225, 480, 450}, {8100, 6675, 600, 300}},
+    {{5310, 7020, 480, 450}, {5205, 7455, 600, 300}},
+    {{6060, 6990, 480, 450}, {5970, 7425, 600, 300}},
+    {{6765, 7005, 480, 450}, {6675, 7440, 600, 300}},
+    {{7470, 6975, 480, 450}, {7380, 7395, 600, 300}},
+    {{8175, 6975, 480, 450}, {8085, 7395, 600, 300}},
+    {{5355, 7770, 480, 450}, {5295, 8250, 600, 300}},
+    {{6105, 7740, 480, 450}, {6060, 8220, 600, 300}},
+    {{6810, 7755, 480, 450}, {6765, 8235, 600, 300}},
+    {{7515, 7725, 480, 450}, {7470, 8190, 600, 300}},
+    {{8220, 7725, 480, 450}, {8175, 8190, 600, 300}},
+}};
+
+} // namespace ui::form1_layout
