@@ -1,10 +1,9 @@
-#include "ui/form1.h"
+#include "ui/program.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    ui::Form1 form;
-    form.show();
+    ui::openFirstWindow();
     return app.exec();
 }

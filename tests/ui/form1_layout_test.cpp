@@ -1,0 +1,168 @@
+#include "assets/asset_table.h"
+#include "quiz/prefecture_table.h"
+#include "ui/form1.h"
+
+#include <QApplication>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+QColor windowColour() {
+    return QApplication::palette().color(QPalette::Base);
+}
+
+const QColor kLightYellow(255, 255, 128);
+const QColor kLightGreen(192, 255, 192);
+
+class Form1Layout : public testing::Test {
+protected:
+    ui::Form1 form;
+};
+
+TEST_F(Form1Layout, WindowHasItsClientAreaPlaceCaptionIconAndMap) {
+    EXPECT_EQ(form.geometry(), QRect(177, 55, 644, 612));
+    EXPECT_FALSE(form.windowTitle().isEmpty());
+    EXPECT_FALSE(form.windowIcon().isNull());
+    EXPECT_EQ(form.picture().cacheKey(), assets::picture(assets::kMapColored).cacheKey());
+    EXPECT_EQ(form.picture().deviceIndependentSize(), QSizeF(660, 580));
+}
+
+struct ControlRow {
+    const char* name;
+    QWidget* widget;
+    QRect pixels;
+    Qt::CursorShape cursor;
+    bool visibleAfterLoad;
+};
+
+std::vector<ControlRow> controlRows(const ui::Form1& f) {
+    std::vector<ControlRow> rows = {
+        {"Command1", &f.Command1(), {15, 10, 63, 26}, Qt::ArrowCursor, true},
+        {"Command2", &f.Command2(), {93, 10, 45, 26}, Qt::ArrowCursor, true},
+        {"Command3", &f.Command3(), {137, 10, 33, 26}, Qt::ArrowCursor, true},
+        {"Label1", &f.Label1(), {19, 56, 60, 17}, Qt::ArrowCursor, true},
+        {"Label2", &f.Label2(), {85, 16, 28, 25}, Qt::ArrowCursor, true},
+        {"Picture1", &f.Picture1(), {616, 17, 15, 10}, Qt::ArrowCursor, false},
+        {"Picture2", &f.Picture2(), {589, 18, 13, 12}, Qt::ArrowCursor, false},
+        // Coin slots 0, 9 and 14 stand for their irregular grid.
+        {"Image2(0)", &f.Image2(0), {354, 418, 32, 30}, Qt::ArrowCursor, false},
+        {"Label3(0)", &f.Label3(0), {348, 449, 40, 20}, Qt::ArrowCursor, false},
+        {"Image2(9)", &f.Image2(9), {545, 465, 32, 30}, Qt::ArrowCursor, false},
+        {"Label3(9)", &f.Label3(9), {539, 493, 40, 20}, Qt::ArrowCursor, false},
+        {"Image2(14)", &f.Image2(14), {548, 515, 32, 30}, Qt::ArrowCursor, false},
+        {"Label3(14)", &f.Label3(14), {545, 546, 40, 20}, Qt::ArrowCursor, false},
+    };
+    for (std::int16_t i = 0; i < quiz::kPrefectureCount; ++i) {
+        const quiz::PrefectureRow& p = quiz::kPrefectures[i];
+        rows.push_back({p.name, &f.Image1(i),
+                        QRect(p.left / 15, p.top / 15, p.width / 15, p.height / 15),
+                        Qt::CrossCursor, false});
+    }
+    return rows;
+}
+
+TEST_F(Form1Layout, EveryControlHasItsPlaceSizeCursorAndVisibilityAfterLoad) {
+    for (const ControlRow& row : controlRows(form)) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(row.widget->geometry(), row.pixels);
+        EXPECT_EQ(row.widget->cursor().shape(), row.cursor);
+        EXPECT_EQ(!row.widget->isHidden(), row.visibleAfterLoad);
+    }
+}
+
+TEST_F(Form1Layout, EveryCoinSlotIsHiddenAfterLoad) {
+    for (std::int16_t i = 0; i < quiz::kCoinSlotCount; ++i) {
+        EXPECT_TRUE(form.Image2(i).isHidden()) << i;
+        EXPECT_TRUE(form.Label3(i).isHidden()) << i;
+        EXPECT_EQ(form.Label3(i).geometry().size(), QSize(40, 20)) << i;
+        EXPECT_EQ(form.Image2(i).picture().cacheKey(), assets::picture(assets::kCoin).cacheKey());
+    }
+}
+
+TEST_F(Form1Layout, PiecesShowTheirOwnPictureStretchedToTheirBox) {
+    for (std::int16_t i = 0; i < quiz::kPrefectureCount; ++i) {
+        const platform::Image& piece = form.Image1(i);
+        EXPECT_EQ(piece.picture().cacheKey(), assets::picture(assets::pieceId(i)).cacheKey()) << i;
+        EXPECT_EQ(piece.left(), quiz::kPrefectures[i].left);
+        EXPECT_EQ(piece.width(), quiz::kPrefectures[i].width);
+    }
+}
+
+TEST_F(Form1Layout, ButtonsHaveTheirCaptionsFaceColoursAndTabOrder) {
+    EXPECT_EQ(form.Command1().text(), QStringLiteral("問　題"));
+    EXPECT_EQ(form.Command2().text(), QStringLiteral("非表示"));
+    EXPECT_EQ(form.Command3().text(), QStringLiteral("表示"));
+    EXPECT_EQ(form.Command1().faceColour(), kLightYellow);
+    EXPECT_EQ(form.Command2().faceColour(), kLightGreen);
+    EXPECT_EQ(form.Command3().faceColour(), kLightGreen);
+    EXPECT_EQ(form.Command1().nextInFocusChain(), &form.Command2());
+    EXPECT_EQ(form.Command2().nextInFocusChain(), &form.Command3());
+}
+
+TEST_F(Form1Layout, LabelsAreOpaqueEmptyAndStyled) {
+    struct Row {
+        const char* name;
+        const platform::Label* label;
+        QColor background;
+        bool border;
+        Qt::Alignment horizontal;
+    };
+    const Row rows[] = {
+        {"Label1", &form.Label1(), kLightYellow, true, Qt::AlignHCenter},
+        {"Label2", &form.Label2(), windowColour(), false, Qt::AlignLeft},
+        {"Label3(7)", &form.Label3(7), windowColour(), false, Qt::AlignLeft},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_TRUE(row.label->text().isEmpty());
+        EXPECT_TRUE(row.label->autoFillBackground());
+        EXPECT_EQ(row.label->palette().color(QPalette::Window), row.background);
+        EXPECT_EQ(row.label->frameShape() == QFrame::Box, row.border);
+        EXPECT_EQ(row.label->alignment() & Qt::AlignHorizontal_Mask, row.horizontal);
+        EXPECT_EQ(row.label->focusPolicy(), Qt::NoFocus);
+    }
+}
+
+TEST_F(Form1Layout, HiddenBoxesHoldBothMapsAndTheClockIsStopped) {
+    EXPECT_EQ(form.Picture1().picture().cacheKey(), assets::picture(assets::kMapBlank).cacheKey());
+    EXPECT_EQ(form.Picture2().picture().cacheKey(),
+              assets::picture(assets::kMapColored).cacheKey());
+    EXPECT_FALSE(form.Timer1().isEnabled());
+    EXPECT_EQ(form.Timer1().interval(), 1000);
+}
+
+TEST_F(Form1Layout, ControlsAreStackedFromTheButtonsDownToTheFirstPiece) {
+    std::vector<QWidget*> frontToBack = {&form.Command3(), &form.Picture2(), &form.Picture1(),
+                                         &form.Command2(), &form.Command1(), &form.Label1()};
+    for (std::int16_t i = 14; i >= 0; --i)
+        frontToBack.push_back(&form.Label3(i));
+    for (std::int16_t i = 14; i >= 0; --i)
+        frontToBack.push_back(&form.Image2(i));
+    frontToBack.push_back(&form.Label2());
+    for (std::int16_t i = 46; i >= 0; --i)
+        frontToBack.push_back(&form.Image1(i));
+
+    // Among siblings, a later child is drawn over an earlier one.
+    std::vector<QWidget*> children;
+    for (QObject* child : form.children())
+        if (auto* widget = qobject_cast<QWidget*>(child))
+            children.insert(children.begin(), widget);
+    EXPECT_EQ(children, frontToBack);
+}
+
+TEST_F(Form1Layout, MapFillsTheClientAreaButItsBottomRowsShowTheWindowColour) {
+    form.show();
+    const QImage shot = form.grab().toImage();
+    ASSERT_EQ(shot.size(), QSize(644, 612));
+    const QImage map = assets::picture(assets::kMapColored).toImage();
+    for (const QPoint at : {QPoint(300, 300), QPoint(250, 200), QPoint(643, 579)})
+        EXPECT_EQ(shot.pixelColor(at), map.pixelColor(at)) << at.x() << "," << at.y();
+    for (int y = 580; y < 612; y += 7)
+        EXPECT_EQ(shot.pixelColor(300, y), windowColour()) << y;
+}
+
+} // namespace
