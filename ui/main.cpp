@@ -1,8 +1,11 @@
+#include "ui/display_check.h"
 #include "ui/program.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    if (!ui::canOpenWindows())
+        return 1;
     QApplication app(argc, argv);
     ui::openFirstWindow();
     return app.exec();

@@ -2,8 +2,14 @@
 
 namespace ui {
 
-// Loads and shows the program's first window; from then on the event loop runs everything, and
-// the program ends when its last window is closed.
+class Form1;
+
+// Loads and shows the program's first window, the title window; from then on the event loop
+// runs everything, and the program ends when its last window is closed.
 void openFirstWindow();
+
+// The main window, created and loaded on first reference; every later reference is the same
+// window for as long as it lives.
+Form1& mainWindow();
 
 } // namespace ui

@@ -1,0 +1,104 @@
+#include "ui/cright.h"
+
+#include "assets/asset_table.h"
+
+#include <QApplication>
+
+#include <cmath>
+
+namespace ui {
+namespace {
+
+namespace layout = title_layout;
+
+// Client area 432 x 232 px with its top-left at 226, 192 px on the screen.
+constexpr platform::TwipRect kClientArea = {3390, 2880, 6480, 3480};
+constexpr std::int32_t kFirstInterval = 50;
+constexpr std::int16_t kLastStep = layout::kStepCount - 1;
+constexpr std::int16_t kHandOverFrame = 27;
+
+QColor windowColour() {
+    return QApplication::palette().color(QPalette::Base);
+}
+
+QPixmap ballPicture(std::int16_t step) {
+    return step == kLastStep ? assets::picture(assets::kGlobe)
+                             : assets::picture(assets::ballId(step));
+}
+
+// The wait grows with the square of the step: frame * frame / 3 + 50 ms, the square taken in
+// 16 bits and the rest in double, rounded to the nearest whole millisecond.
+std::int32_t intervalAfter(std::int16_t frame) {
+    const auto square = static_cast<std::int16_t>(frame * frame);
+    return static_cast<std::int32_t>(std::nearbyint(square / 3.0 + 50.0));
+}
+
+} // namespace
+
+Cright::Cright(std::function<QWidget*()> showMainWindow)
+    : showMainWindow_(std::move(showMainWindow)) {
+    setWindowTitle(QStringLiteral("Copy Right"));
+    setWindowIcon(assets::icon(assets::kIconTitle));
+    setClientGeometry(kClientArea);
+    setFixedSize(size());
+    QPalette colours = palette();
+    colours.setColor(QPalette::Base, Qt::white);
+    setPalette(colours);
+    createControls();
+    Form_Load();
+}
+
+// Inside the banner box the balls lie over the covers, a higher step over a lower one, and
+// the covers a lower step over a higher one; later siblings are drawn on top.
+void Cright::createControls() {
+    picture7_ = new platform::PictureBox(this, layout::kBannerBox,
+                                         assets::picture(assets::kTitleBanner), {Qt::white});
+    for (std::int16_t k = kLastStep; k >= 0; --k)
+        picture1_.set(k, new platform::PictureBox(picture7_, layout::kCoverBoxes[k], QPixmap(),
+                                                  {windowColour()}));
+    for (std::int16_t k = 0; k <= kLastStep; ++k)
+        picture8_.set(k, new platform::PictureBox(picture7_, layout::kBallBoxes[k], ballPicture(k),
+                                                  {windowColour()}));
+    // The timer runs from the moment the window is created.
+    timer1_ = new platform::Timer(this, kFirstInterval, true);
+    connect(timer1_, &platform::Timer::tick, this, &Cright::Timer1_Timer);
+}
+
+void Cright::Form_Load() {
+    frame_ = 0;
+    Timer1().setEnabled(true);
+    Timer1().setInterval(kFirstInterval);
+    for (std::int16_t i = 0; i <= kLastStep; ++i) {
+        Picture8(i).setVisible(false);
+        Picture1(i).setVisible(true);
+    }
+}
+
+void Cright::Timer1_Timer() {
+    if (frame_ <= kLastStep) {
+        if (frame_ > 0)
+            Picture8(frame_ - 1).setVisible(false);
+        Picture8(frame_).setVisible(true);
+        Picture1(frame_).setVisible(false);
+        Timer1().setInterval(intervalAfter(frame_));
+        ++frame_;
+    }
+    if (frame_ >= layout::kStepCount) {
+        Picture8(kLastStep).setVisible(true);
+        ++frame_;
+    }
+    if (frame_ == kHandOverFrame)
+        handOver();
+}
+
+// The main window is loaded and shown before this window goes, so the screen is never empty.
+// Unloading takes the timer with it: no tick follows.
+void Cright::handOver() {
+    QWidget* mainWindow = showMainWindow_();
+    setVisible(false);
+    Timer1().setEnabled(false);
+    deleteLater();
+    mainWindow->setVisible(true);
+}
+
+} // namespace ui
