@@ -1,0 +1,116 @@
+#include "assets/asset_table.h"
+#include "ui/cright.h"
+
+#include <QApplication>
+#include <QPointer>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+constexpr int kSteps = 12;
+
+// Stands in for the main window, recording what the title window looked like when it was asked
+// to show it.
+struct HandOverProbe {
+    int calls = 0;
+    bool titleVisibleAtCall = false;
+    QWidget mainWindow;
+};
+
+class CrightTest : public testing::Test {
+protected:
+    CrightTest() {
+        title = new ui::Cright([this]() -> QWidget* {
+            ++probe.calls;
+            probe.titleVisibleAtCall = title->isVisible();
+            probe.mainWindow.show();
+            return &probe.mainWindow;
+        });
+        title->show();
+    }
+    ~CrightTest() override { delete title.data(); }
+
+    void tick() { emit title->Timer1().tick(); }
+
+    HandOverProbe probe;
+    QPointer<ui::Cright> title;
+};
+
+TEST_F(CrightTest, WindowHasItsPlaceSizeCaptionAndIcon) {
+    EXPECT_EQ(title->geometry(), QRect(226, 192, 432, 232));
+    EXPECT_EQ(title->windowTitle(), QStringLiteral("Copy Right"));
+    EXPECT_FALSE(title->windowIcon().isNull());
+    EXPECT_EQ(title->Picture7().geometry(), QRect(0, 0, 425, 225));
+    EXPECT_EQ(title->Picture7().picture().cacheKey(),
+              assets::picture(assets::kTitleBanner).cacheKey());
+}
+
+TEST_F(CrightTest, BallBoxesClipTheirPicturesAndTheLastHoldsTheGlobe) {
+    EXPECT_EQ(title->Picture8(0).geometry(), QRect(0, 48, 65, 65));
+    EXPECT_EQ(title->Picture8(3).geometry(), QRect(80, 88, 57, 57));
+    EXPECT_EQ(title->Picture8(10).geometry(), QRect(338, 88, 63, 62));
+    EXPECT_EQ(title->Picture1(1).geometry(), QRect(56, 96, 27, 27));
+    for (std::int16_t k = 0; k < kSteps - 1; ++k)
+        EXPECT_EQ(title->Picture8(k).picture().cacheKey(),
+                  assets::picture(assets::ballId(k)).cacheKey());
+    EXPECT_EQ(title->Picture8(11).picture().cacheKey(), assets::picture(assets::kGlobe).cacheKey());
+}
+
+TEST_F(CrightTest, BallsLieOverTheCoversInsideTheBanner) {
+    std::vector<QWidget*> backToFront;
+    for (std::int16_t k = kSteps - 1; k >= 0; --k)
+        backToFront.push_back(&title->Picture1(k));
+    for (std::int16_t k = 0; k < kSteps; ++k)
+        backToFront.push_back(&title->Picture8(k));
+    std::vector<QWidget*> children;
+    for (QObject* child : title->Picture7().children())
+        if (auto* widget = qobject_cast<QWidget*>(child))
+            children.push_back(widget);
+    EXPECT_EQ(children, backToFront);
+}
+
+TEST_F(CrightTest, LoadCoversEverySpotHidesEveryBallAndStartsTheClockAt50) {
+    EXPECT_EQ(title->frame(), 0);
+    EXPECT_TRUE(title->Timer1().isEnabled());
+    EXPECT_EQ(title->Timer1().interval(), 50);
+    for (std::int16_t k = 0; k < kSteps; ++k) {
+        EXPECT_TRUE(title->Picture8(k).isHidden()) << k;
+        EXPECT_FALSE(title->Picture1(k).isHidden()) << k;
+    }
+}
+
+TEST_F(CrightTest, EachTickMovesTheBallUncoversASpotAndSlowsDown) {
+    const std::int32_t intervals[kSteps] = {50, 50, 51, 53, 55, 58, 62, 66, 71, 77, 83, 90};
+    for (int t = 1; t <= 25; ++t) {
+        SCOPED_TRACE(t);
+        tick();
+        const int shownBall = std::min(t, kSteps) - 1;
+        for (std::int16_t k = 0; k < kSteps; ++k) {
+            EXPECT_EQ(!title->Picture8(k).isHidden(), k == shownBall) << "ball " << k;
+            EXPECT_EQ(title->Picture1(k).isHidden(), k < t) << "cover " << k;
+        }
+        EXPECT_EQ(title->Timer1().interval(), intervals[std::min(t, kSteps) - 1]);
+        // The twelfth tick takes the frame from 11 straight to 13.
+        EXPECT_EQ(title->frame(), t < kSteps ? t : t + 1);
+        EXPECT_EQ(probe.calls, 0);
+    }
+}
+
+TEST_F(CrightTest, TwentySixthTickShowsTheMainWindowBeforeUnloadingItself) {
+    for (int t = 1; t <= 26; ++t)
+        tick();
+    EXPECT_EQ(probe.calls, 1);
+    EXPECT_TRUE(probe.titleVisibleAtCall);
+    EXPECT_EQ(title->frame(), 27);
+    EXPECT_TRUE(title->isHidden());
+    EXPECT_FALSE(title->Timer1().isEnabled());
+    EXPECT_TRUE(probe.mainWindow.isVisible());
+
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(title.isNull());
+}
+
+} // namespace
