@@ -1,0 +1,489 @@
+#include "tests/ui/game_window.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <numeric>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using test::GameWindow;
+
+constexpr int kPieces = quiz::kPrefectureCount;
+constexpr int kCells = quiz::QuizState::kCells;
+const std::string kSoundFile = "seikai2.wav";
+
+// Where each piece belongs on the map, written out here so that the window is checked against
+// the map and not against its own table.
+struct DesignedPiece {
+    const char* name;
+    std::int16_t left;
+    std::int16_t top;
+};
+
+constexpr std::array<DesignedPiece, kPieces> kDesigned = {{
+    {"山口県", 1740, 5265}, {"山形県", 6810, 2085},   {"和歌山県", 4245, 5565},
+    {"静岡県", 5610, 4665}, {"三重県", 4740, 4980},   {"愛知県", 5235, 4830},
+    {"茨城県", 6900, 3615}, {"山梨県", 6105, 4395},   {"富山県", 5280, 3675},
+    {"鳥取県", 3120, 4665}, {"栃木県", 6735, 3540},   {"東京都", 6585, 4440},
+    {"徳島県", 3435, 5700}, {"千葉県", 7065, 4335},   {"島根県", 2265, 4140},
+    {"滋賀県", 4650, 4590}, {"埼玉県", 6435, 4200},   {"佐賀県", 1065, 6105},
+    {"大阪府", 4260, 5115}, {"沖縄県", 2520, 7350},   {"岡山県", 3165, 4875},
+    {"大分県", 1710, 6000}, {"新潟県", 5775, 2505},   {"奈良県", 4545, 5280},
+    {"長崎県", 375, 5235},  {"長野県", 5610, 3630},   {"宮崎県", 1590, 6720},
+    {"宮城県", 7260, 2130}, {"京都府", 4140, 4545},   {"熊本県", 1140, 6405},
+    {"高知県", 2790, 5970}, {"神奈川県", 6540, 4650}, {"鹿児島県", 960, 7110},
+    {"香川県", 3360, 5430}, {"岩手県", 7440, 1065},   {"石川県", 4995, 3255},
+    {"兵庫県", 3720, 4635}, {"福島県", 6630, 2910},   {"福岡県", 1200, 5760},
+    {"福井県", 4485, 4170}, {"北海道", 1230, 1170},   {"広島県", 2475, 5010},
+    {"群馬県", 6195, 3585}, {"岐阜県", 4995, 4080},   {"愛媛県", 2250, 5685},
+    {"青森県", 6885, 270},  {"秋田県", 6855, 1080},
+}};
+
+std::vector<int> shownPieces(ui::Form1& form) {
+    std::vector<int> shown;
+    for (std::int16_t i = 0; i < kPieces; ++i) {
+        if (form.Image1(i).isVisible()) {
+            shown.push_back(i);
+        }
+    }
+    return shown;
+}
+
+std::vector<int> askedPieces(const quiz::QuizState& state) {
+    std::vector<int> asked;
+    for (int i = 0; i < kCells; ++i) {
+        if (state.asked[i] != 0) {
+            asked.push_back(i);
+        }
+    }
+    return asked;
+}
+
+std::vector<int> shownCoins(ui::Form1& form) {
+    std::vector<int> shown;
+    for (std::int16_t i = 0; i < quiz::kCoinSlotCount; ++i) {
+        EXPECT_EQ(form.Image2(i).isVisible(), form.Label3(i).isVisible()) << "slot " << i;
+        if (form.Image2(i).isVisible()) {
+            shown.push_back(i);
+        }
+    }
+    return shown;
+}
+
+void expectPlacedAtTarget(ui::Form1& form, int piece) {
+    const platform::Image& image = form.Image1(static_cast<std::int16_t>(piece));
+    EXPECT_EQ(image.left(), kDesigned[piece].left) << "piece " << piece;
+    EXPECT_EQ(image.top(), kDesigned[piece].top) << "piece " << piece;
+    EXPECT_TRUE(image.isVisible()) << "piece " << piece;
+    EXPECT_FALSE(image.isEnabled()) << "piece " << piece;
+}
+
+void expectWaitingAtTheStartSpot(ui::Form1& form, int piece) {
+    const platform::Image& image = form.Image1(static_cast<std::int16_t>(piece));
+    EXPECT_EQ(image.left(), 100.0f);
+    EXPECT_EQ(image.top(), 700.0f);
+    EXPECT_TRUE(image.isVisible());
+    EXPECT_TRUE(image.isEnabled());
+    EXPECT_EQ(form.Label1().caption(), kDesigned[piece].name);
+}
+
+void expectFinished(GameWindow& window, const std::string& timeText) {
+    ui::Form1& form = window.form();
+    EXPECT_TRUE(shownPieces(form).empty());
+    for (std::int16_t i = 0; i < kPieces; ++i) {
+        EXPECT_TRUE(form.Image1(i).isEnabled()) << "piece " << i;
+    }
+    EXPECT_TRUE(askedPieces(window.state()).empty());
+    EXPECT_EQ(window.state().placedCount, 0);
+    EXPECT_EQ(form.Label1().caption(), timeText);
+    EXPECT_EQ(form.Label2().caption(), "");
+    EXPECT_FALSE(form.Timer1().isEnabled());
+    EXPECT_EQ(form.Command1().caption(), "スタート");
+}
+
+// What a refused click must leave as it was.
+struct Snapshot {
+    std::int16_t placedCount;
+    std::int16_t currentPiece;
+    std::array<std::int16_t, kCells> asked;
+    std::string label1;
+    std::string label2;
+    float pieceLeft;
+    float pieceTop;
+    bool pieceShown;
+    bool pieceEnabled;
+    std::size_t plays;
+
+    bool operator==(const Snapshot&) const = default;
+};
+
+Snapshot snapshot(GameWindow& window) {
+    const platform::Image& piece = window.currentPiece();
+    return {window.state().placedCount,
+            window.state().currentPiece,
+            window.state().asked,
+            window.form().Label1().caption(),
+            window.form().Label2().caption(),
+            piece.left(),
+            piece.top(),
+            piece.isVisible(),
+            piece.isEnabled(),
+            window.plays().size()};
+}
+
+// ---- the load
+
+TEST(Load, HidesEveryPieceCoinAndCoinTime) {
+    GameWindow window;
+    EXPECT_TRUE(shownPieces(window.form()).empty());
+    EXPECT_TRUE(shownCoins(window.form()).empty());
+}
+
+TEST(Load, TakesEveryPiecesDesignedPlaceAsItsTargetAndFillsTheNames) {
+    GameWindow window;
+    const quiz::QuizState& state = window.state();
+    for (int i = 0; i < kPieces; ++i) {
+        EXPECT_EQ(state.targetLeft[i], kDesigned[i].left) << "piece " << i;
+        EXPECT_EQ(state.targetTop[i], kDesigned[i].top) << "piece " << i;
+        EXPECT_EQ(state.prefName[i], kDesigned[i].name) << "piece " << i;
+    }
+    for (int i = kPieces; i < kCells; ++i) {
+        EXPECT_EQ(state.targetLeft[i], 0) << "cell " << i;
+        EXPECT_EQ(state.targetTop[i], 0) << "cell " << i;
+        EXPECT_EQ(state.prefName[i], "") << "cell " << i;
+    }
+}
+
+TEST(Load, LeavesNothingAskedTheClockStoppedAndTheDesignedCaptions) {
+    GameWindow window;
+    const quiz::QuizState& state = window.state();
+    EXPECT_EQ(state.placedCount, 0);
+    EXPECT_EQ(state.currentPiece, 0);
+    EXPECT_EQ(state.coinSlot, 0);
+    EXPECT_EQ(state.lastX, 0);
+    EXPECT_EQ(state.lastY, 0);
+    EXPECT_EQ(state.elapsedSeconds, 0);
+    EXPECT_TRUE(askedPieces(state).empty());
+    EXPECT_FALSE(window.form().Timer1().isEnabled());
+    EXPECT_EQ(window.form().Command1().caption(), "問　題");
+    EXPECT_EQ(window.form().Label1().caption(), "");
+    EXPECT_EQ(window.form().Label2().caption(), "");
+}
+
+// ---- a start
+
+TEST(Start, ShowsOnePieceAtTheStartSpotWithItsNameAndStartsTheClock) {
+    GameWindow window;
+    window.random().ask(23);
+    window.start();
+    const quiz::QuizState& state = window.state();
+    EXPECT_EQ(shownPieces(window.form()), std::vector<int>{23});
+    expectWaitingAtTheStartSpot(window.form(), 23);
+    EXPECT_EQ(window.form().Label2().caption(), "0");
+    EXPECT_EQ(state.currentPiece, 23);
+    EXPECT_EQ(askedPieces(state), std::vector<int>{23});
+    EXPECT_EQ(state.placedCount, 0);
+    EXPECT_EQ(state.elapsedSeconds, 0);
+    EXPECT_EQ(state.coinThreshold, 300);
+    EXPECT_TRUE(window.form().Timer1().isEnabled());
+    EXPECT_TRUE(window.plays().empty());
+}
+
+TEST(Start, DuringAGameClearsTheBoardAndTheClockButKeepsCoinsAndTheStartCaption) {
+    GameWindow window;
+    ASSERT_TRUE(window.playGame(7));
+    window.start();
+    for (int placed = 0; placed < 3; ++placed) {
+        ASSERT_TRUE(window.dropCurrentPiece());
+    }
+    window.tick(5);
+    window.random().ask(11);
+    window.start();
+
+    ui::Form1& form = window.form();
+    EXPECT_EQ(shownPieces(form), std::vector<int>{11});
+    for (std::int16_t i = 0; i < kPieces; ++i) {
+        EXPECT_TRUE(form.Image1(i).isEnabled()) << "piece " << i;
+    }
+    expectWaitingAtTheStartSpot(form, 11);
+    EXPECT_EQ(askedPieces(window.state()), std::vector<int>{11});
+    EXPECT_EQ(window.state().placedCount, 0);
+    EXPECT_EQ(window.state().elapsedSeconds, 0);
+    EXPECT_EQ(form.Label2().caption(), "0");
+    EXPECT_TRUE(form.Timer1().isEnabled());
+    EXPECT_EQ(shownCoins(form), std::vector<int>{0});
+    EXPECT_EQ(form.Label3(0).caption(), " 7秒");
+    EXPECT_EQ(window.state().coinSlot, 1);
+    EXPECT_EQ(form.Command1().caption(), "スタート");
+}
+
+// ---- moves
+
+struct MoveCase {
+    std::int16_t piece;
+    double x, y; // twips
+    float left, top, labelLeft;
+    std::int16_t lastX, lastY;
+};
+
+std::ostream& operator<<(std::ostream& out, const MoveCase& c) {
+    return out << "piece " << c.piece << " to " << c.x << ", " << c.y;
+}
+
+class MoveTable : public testing::TestWithParam<MoveCase> {};
+
+TEST_P(MoveTable, CentresThePieceOnThePointerAndPutsTheNameTagAtItsRightEdge) {
+    const MoveCase& c = GetParam();
+    GameWindow window;
+    window.random().ask(c.piece);
+    window.start();
+    window.moveTo(c.x, c.y);
+    EXPECT_EQ(window.currentPiece().left(), c.left);
+    EXPECT_EQ(window.currentPiece().top(), c.top);
+    EXPECT_EQ(window.form().Label1().left(), c.labelLeft);
+    EXPECT_EQ(window.form().Label1().top(), static_cast<float>(c.y));
+    EXPECT_EQ(window.state().lastX, c.lastX);
+    EXPECT_EQ(window.state().lastY, c.lastY);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pieces, MoveTable,
+    testing::Values(
+        // 990 x 705: the odd height leaves the top on a half twip.
+        MoveCase{0, 3000, 4000, 2505, 3647.5f, 3495, 3000, 4000},
+        // 615 x 735 at half twips: the piece lands whole, the halves go to the even neighbour.
+        MoveCase{2, 1000.5, 2001.5, 693, 1634, 1308, 1000, 2002},
+        // 1691 twips is 112.7333 px; quarters round to the nearer whole twip.
+        MoveCase{3, 1691, 2500.25, 1128.5f, 2117.75f, 2253.5f, 1691, 2500},
+        MoveCase{5, 4000.75, 3000.25, 3693.25f, 2692.75f, 4308.25f, 4001, 3000},
+        // The big piece runs off the top-left edge.
+        MoveCase{40, 2501.5, 1500.5, -41, -52, 5044, 2502, 1500}));
+
+TEST(Move, BeforeAnyStartMovesTheHiddenFirstPieceAndTheEmptyNameTag) {
+    GameWindow window;
+    window.moveTo(3000, 4000);
+    EXPECT_FALSE(window.form().Image1(0).isVisible());
+    EXPECT_EQ(window.form().Image1(0).left(), 2505.0f);
+    EXPECT_EQ(window.form().Label1().left(), 3495.0f);
+    EXPECT_EQ(window.form().Label1().caption(), "");
+    EXPECT_EQ(window.state().lastX, 3000);
+}
+
+// One pointer path over the board; each step starts where the one before left piece and tag.
+struct RouteStep {
+    const char* over;
+    double x, y;
+    std::function<QWidget&(GameWindow&)> receiver;
+};
+
+TEST(Move, ReachesTheGameWhateverControlLiesUnderThePointer) {
+    const std::vector<RouteStep> path = {
+        {"the uncovered part of the count", 1320, 400,
+         [](GameWindow& w) -> QWidget& { return w.form().Label2(); }},
+        {"the start button", 600, 300,
+         [](GameWindow& w) -> QWidget& { return w.form().Command1(); }},
+        {"the free map", 4000, 3000, [](GameWindow& w) -> QWidget& { return w.form(); }},
+        {"the name tag", 4700, 3100, [](GameWindow& w) -> QWidget& { return w.form().Label1(); }},
+        {"the dragged piece", 4600, 3000,
+         [](GameWindow& w) -> QWidget& { return w.currentPiece(); }},
+    };
+    GameWindow window;
+    window.random().ask(24);
+    window.start();
+    for (const RouteStep& step : path) {
+        SCOPED_TRACE(step.over);
+        ASSERT_EQ(&window.under(step.x, step.y), &step.receiver(window));
+        window.moveTo(step.x, step.y);
+        EXPECT_EQ(window.state().lastX, step.x);
+        EXPECT_EQ(window.state().lastY, step.y);
+        EXPECT_EQ(window.currentPiece().left() + window.currentPiece().width() / 2, step.x);
+    }
+}
+
+TEST(Move, OverAPlacedPiecePassesThroughItToTheGame) {
+    GameWindow window;
+    window.random().ask(24);
+    window.start();
+    ASSERT_TRUE(window.dropCurrentPiece());
+    window.moveTo(8000, 2000);
+    platform::Image& placed = window.form().Image1(24);
+    ASSERT_TRUE(placed.geometry().contains(test::atTwips(900, 6000).toPoint()));
+    EXPECT_NE(&window.moveTo(900, 6000), &placed);
+    EXPECT_EQ(window.state().lastX, 900);
+    EXPECT_EQ(window.state().lastY, 6000);
+    EXPECT_EQ(window.currentPiece().left() + window.currentPiece().width() / 2, 900.0f);
+}
+
+// ---- the placement check
+
+struct DropCase {
+    std::int16_t piece;
+    int dx, dy; // target minus pointer, twips
+    bool accepted;
+};
+
+std::ostream& operator<<(std::ostream& out, const DropCase& c) {
+    return out << "piece " << c.piece << " dx " << c.dx << " dy " << c.dy;
+}
+
+class DropTable : public testing::TestWithParam<DropCase> {};
+
+TEST_P(DropTable, IsJudgedByHowFarTheLastPointerPositionLiesLeftOfAndAboveTheTarget) {
+    const DropCase& c = GetParam();
+    GameWindow window;
+    window.random().ask(c.piece);
+    window.random().ask(0);
+    window.start();
+    const double x = kDesigned[c.piece].left - c.dx;
+    const double y = kDesigned[c.piece].top - c.dy;
+    window.moveTo(x, y);
+    const Snapshot before = snapshot(window);
+    ASSERT_EQ(&window.clickAt(x, y), &window.form().Image1(c.piece));
+    if (!c.accepted) {
+        EXPECT_EQ(snapshot(window), before);
+        return;
+    }
+    expectPlacedAtTarget(window.form(), c.piece);
+    EXPECT_EQ(window.state().placedCount, 1);
+    EXPECT_EQ(window.plays(), std::vector<std::string>{kSoundFile});
+    EXPECT_EQ(window.form().Label2().caption(), "1");
+    EXPECT_EQ(askedPieces(window.state()), (std::vector<int>{0, c.piece}));
+    EXPECT_EQ(shownPieces(window.form()), (std::vector<int>{0, c.piece}));
+    expectWaitingAtTheStartSpot(window.form(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, DropTable,
+                         testing::Values(DropCase{24, 49, 0, true}, DropCase{24, 50, 0, false},
+                                         DropCase{24, -5000, 0, true}, DropCase{45, 0, 49, true},
+                                         DropCase{45, 0, 50, false}, DropCase{45, 0, -5000, true},
+                                         DropCase{45, 49, 49, true}, DropCase{45, 50, -5000, false},
+                                         DropCase{24, -5000, 50, false}));
+
+TEST(Drop, WithNoPointerMoveYetIsRefusedForEveryPiece) {
+    GameWindow window;
+    for (std::int16_t i = 0; i < kPieces; ++i) {
+        SCOPED_TRACE(testing::Message() << "piece " << i);
+        window.random().ask(i);
+        window.start();
+        // Near the piece's top-left corner, clear of the name tag that lies over its middle.
+        ASSERT_EQ(&window.clickAt(130, 730), &window.form().Image1(i));
+        EXPECT_EQ(window.state().placedCount, 0);
+        expectWaitingAtTheStartSpot(window.form(), i);
+    }
+    EXPECT_TRUE(window.plays().empty());
+}
+
+// ---- a whole game and its end
+
+TEST(Game, AsksEveryPrefectureOnceAndEndsAfterTheFortySeventhDrop) {
+    GameWindow window(nullptr, 2024);
+    window.start();
+    std::vector<int> order;
+    for (int placed = 1; placed <= kPieces; ++placed) {
+        const int piece = window.state().currentPiece;
+        order.push_back(piece);
+        ASSERT_TRUE(window.dropCurrentPiece()) << "drop " << placed;
+        EXPECT_EQ(window.plays().size(), static_cast<std::size_t>(placed));
+        if (placed < kPieces) {
+            expectPlacedAtTarget(window.form(), piece);
+            EXPECT_EQ(window.state().placedCount, placed);
+            EXPECT_EQ(window.form().Label2().caption(), std::to_string(placed));
+        }
+    }
+    std::vector<int> everyPiece(kPieces);
+    std::iota(everyPiece.begin(), everyPiece.end(), 0);
+    std::sort(order.begin(), order.end());
+    EXPECT_EQ(order, everyPiece);
+    expectFinished(window, " 0秒");
+}
+
+struct FinishCase {
+    int ticks;
+    const char* timeText;
+    bool earnsCoin;
+};
+
+std::ostream& operator<<(std::ostream& out, const FinishCase& c) {
+    return out << c.ticks << " ticks";
+}
+
+class FinishTable : public testing::TestWithParam<FinishCase> {};
+
+TEST_P(FinishTable, ShowsTheTimeAndEarnsACoinBelowThreeHundredSeconds) {
+    const FinishCase& c = GetParam();
+    GameWindow window;
+    ASSERT_TRUE(window.playGame(c.ticks));
+    expectFinished(window, c.timeText);
+    EXPECT_EQ(window.plays().size(), static_cast<std::size_t>(kPieces));
+    EXPECT_EQ(shownCoins(window.form()), c.earnsCoin ? std::vector<int>{0} : std::vector<int>{});
+    EXPECT_EQ(window.form().Label3(0).caption(), c.earnsCoin ? c.timeText : "");
+    EXPECT_EQ(window.state().coinSlot, c.earnsCoin ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Times, FinishTable,
+                         testing::Values(FinishCase{0, " 0秒", true},
+                                         FinishCase{299, " 299秒", true},
+                                         FinishCase{300, " 300秒", false},
+                                         // The clock stops at the top of its range.
+                                         FinishCase{40000, " 32767秒", false}));
+
+TEST(Finish, FifteenthFastFinishFillsTheLastSlotAndEveryLaterOneRewritesIt) {
+    GameWindow window;
+    ui::Form1& form = window.form();
+    for (int game = 1; game <= 16; ++game) {
+        ASSERT_TRUE(window.playGame(game)) << "game " << game;
+    }
+    std::vector<int> everySlot(quiz::kCoinSlotCount);
+    std::iota(everySlot.begin(), everySlot.end(), 0);
+    EXPECT_EQ(shownCoins(form), everySlot);
+    for (std::int16_t slot = 0; slot < 14; ++slot) {
+        EXPECT_EQ(form.Label3(slot).caption(), " " + std::to_string(slot + 1) + "秒");
+    }
+    EXPECT_EQ(form.Label3(14).caption(), " 16秒");
+    EXPECT_EQ(window.state().coinSlot, 14);
+}
+
+// ---- a pointer beyond what 16 bits of twips hold
+
+struct FarCase {
+    double x, y; // twips
+    std::int16_t lastX, lastY;
+    bool accepted;
+};
+
+std::ostream& operator<<(std::ostream& out, const FarCase& c) {
+    return out << "pointer at " << c.x << ", " << c.y;
+}
+
+class FarPointer : public testing::TestWithParam<FarCase> {};
+
+TEST_P(FarPointer, IsHeldAtTheEdgeOfTheRangeAndJudgedThere) {
+    const FarCase& c = GetParam();
+    GameWindow window;
+    window.random().ask(24);
+    window.start();
+    window.moveTo(c.x, c.y);
+    EXPECT_EQ(window.state().lastX, c.lastX);
+    EXPECT_EQ(window.state().lastY, c.lastY);
+    window.pointer().click(window.form().Image1(24));
+    EXPECT_EQ(window.state().placedCount, c.accepted ? 1 : 0);
+    EXPECT_EQ(window.form().Image1(24).isEnabled(), !c.accepted);
+}
+
+// Piece 24 belongs at 375, 5235: far right or far down passes, far left or far up never does.
+INSTANTIATE_TEST_SUITE_P(Limits, FarPointer,
+                         testing::Values(FarCase{40000, 5235, 32767, 5235, true},
+                                         FarCase{-40000, 5235, -32768, 5235, false},
+                                         FarCase{375, 40000, 375, 32767, true},
+                                         FarCase{375, -40000, 375, -32768, false},
+                                         FarCase{32767.5, 5235, 32767, 5235, true},
+                                         FarCase{-32768.5, 5235, -32768, 5235, false},
+                                         FarCase{1.0e9, -1.0e9, 32767, -32768, false}));
+
+} // namespace

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "platform/twips.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QWidget>
+
+namespace test {
+
+// A point of the client area given in twips, as pixels with the fraction kept: 1691 twips is
+// 112.7333 px, which the window reports as 1691 again.
+inline QPointF atTwips(double x, double y) {
+    return {x / platform::kTwipsPerPixel, y / platform::kTwipsPerPixel};
+}
+
+// A mouse over one window, sending real Qt mouse events where Qt would deliver them: to the
+// frontmost shown child under the point that takes mouse events (hidden and disabled pieces do
+// not), else to the window itself. Points are pixels of the client area.
+class Pointer {
+public:
+    explicit Pointer(QWidget& window) : window_(window) {}
+
+    QWidget& under(QPointF at) const {
+        QWidget* child = window_.childAt(at.toPoint());
+        return child ? *child : window_;
+    }
+
+    // Each returns the widget that the event went to.
+    QWidget& moveTo(QPointF at) {
+        QWidget& target = under(at);
+        send(target, QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
+        return target;
+    }
+    QWidget& clickAt(QPointF at) {
+        QWidget& target = under(at);
+        send(target, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+        send(target, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+        return target;
+    }
+    // Presses and releases at the middle of a widget, wherever it is, without a move first.
+    void click(QWidget& widget) {
+        const QPointF middle = QRectF(widget.geometry()).center();
+        const QPointF at = widget.parentWidget()->mapTo(&window_, middle);
+        send(widget, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+        send(widget, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+    }
+
+private:
+    void send(QWidget& target, QEvent::Type type, QPointF at, Qt::MouseButton button,
+              Qt::MouseButtons held) {
+        const QPointF local = at - QPointF(target.mapTo(&window_, QPoint(0, 0)));
+        QMouseEvent event(type, local, at, window_.mapToGlobal(at), button, held, Qt::NoModifier);
+        QApplication::sendEvent(&target, &event);
+    }
+
+    QWidget& window_;
+};
+
+} // namespace test

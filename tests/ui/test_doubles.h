@@ -1,0 +1,64 @@
+#pragma once
+
+#include "quiz/prefecture_table.h"
+#include "quiz/random_source.h"
+#include "quiz/sound_player.h"
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace test {
+
+// Writes down every sound the game asks for and hands it on to a real player when given one.
+class RecordingSoundPlayer : public quiz::SoundPlayer {
+public:
+    explicit RecordingSoundPlayer(std::unique_ptr<quiz::SoundPlayer> inner = nullptr)
+        : inner_(std::move(inner)) {}
+
+    void playFile(const std::string& fileName) override {
+        plays.push_back(fileName);
+        if (inner_) {
+            inner_->playFile(fileName);
+        }
+    }
+
+    std::vector<std::string> plays;
+
+private:
+    std::unique_ptr<quiz::SoundPlayer> inner_;
+};
+
+// Draws the pieces it is told to, in order, and after that pieces from a seeded generator, so a
+// test picks the questions it needs and a long run stays the same from one run to the next.
+class ScriptedRandomSource : public quiz::RandomSource {
+public:
+    explicit ScriptedRandomSource(std::uint32_t seed) : generator_(seed) {}
+
+    void ask(std::int16_t piece) { script_.push_back(piece); }
+
+    void reseedFromClock() override { ++reseeds; }
+    float next() override {
+        const int piece = script_.empty() ? pieces_(generator_) : takeScripted();
+        // The middle of the piece's stretch of [0, 1), well clear of rounding at either end.
+        return (static_cast<float>(piece) + 0.5f) / quiz::kPrefectureCount;
+    }
+
+    int reseeds = 0;
+
+private:
+    int takeScripted() {
+        const int piece = script_.front();
+        script_.pop_front();
+        return piece;
+    }
+
+    std::deque<std::int16_t> script_;
+    std::mt19937 generator_;
+    std::uniform_int_distribution<int> pieces_{0, quiz::kPrefectureCount - 1};
+};
+
+} // namespace test
