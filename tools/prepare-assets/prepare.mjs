@@ -40,9 +40,11 @@ const warpTracked = (p) => {
   maxShift = Math.max(maxShift, Math.hypot(q[0] - p[0], q[1] - p[1]));
   return q;
 };
+const warped = new Map([...mainland].map(([i, rings]) => [i, mapRings(rings, warpTracked)]));
+const mainlandRings = [...warped.values()].flat();
 const fitted = raw.map((rings, i) => {
-  if (!INSETS.includes(i)) return mapRings(mainland.get(i), warpTracked);
-  const inset = fitInset(rings, boxes[i]);
+  if (!INSETS.includes(i)) return warped.get(i);
+  const inset = fitInset(rings, boxes[i], mainlandRings);
   console.log(`inset ${i} turned by ${inset.degrees} degrees`);
   return inset.rings;
 });

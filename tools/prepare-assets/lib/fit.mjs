@@ -1,7 +1,7 @@
 // Fits the package's outlines onto the piece boxes: one scale and offset for the mainland, the
 // two insets fitted into their own boxes, far islets left out, then one smooth warp of all
 // mainland outlines together so that shared borders stay shared.
-import { bbox, largestRing, mapRings } from './geometry.mjs';
+import { bbox, largestRing, mapRings, pointInRing } from './geometry.mjs';
 import { fitSpline } from './tps.mjs';
 
 export const HOKKAIDO = 40;
@@ -39,24 +39,34 @@ function rotate(rings, angle) {
   return mapRings(rings, ([x, y]) => [c * x - s * y, s * x + c * y]);
 }
 
-// An inset may turn a little so that its shape suits its box before it is stretched to fill it.
-export function fitInset(rings, box) {
+function overlaps(rings, others) {
+  const inside = (p, rs) => rs.some((r) => pointInRing(p, r));
+  return rings.flat().filter((p) => inside(p, others)).length +
+    others.flat().filter((p) => inside(p, rings)).length;
+}
+
+function stretchInto(rings, box) {
+  const [x0, y0, x1, y1] = bbox(rings);
+  const [bx0, by0, bx1, by1] = targets(box);
+  const sx = (bx1 - bx0) / (x1 - x0), sy = (by1 - by0) / (y1 - y0);
+  return mapRings(rings, ([x, y]) => [bx0 + (x - x0) * sx, by0 + (y - y0) * sy]);
+}
+
+// An inset fills its box. It may turn a little so that its shape suits the box before it is
+// stretched, and must not cover any part of the mainland (`others`) that its box overlaps.
+export function fitInset(rings, box, others) {
   const boxAspect = Math.log((box[2] - box[0]) / (box[3] - box[1]));
   let best = null;
   for (let degrees = -25; degrees <= 25; degrees++) {
     const turned = rotate(rings, (degrees * Math.PI) / 180);
     const [x0, y0, x1, y1] = bbox(turned);
     const mismatch = Math.log((x1 - x0) / (y1 - y0)) - boxAspect;
-    const cost = mismatch * mismatch + 0.0002 * degrees * degrees;
-    if (!best || cost < best.cost) best = { cost, turned, degrees };
+    const placed = stretchInto(turned, box);
+    const cost = overlaps(placed, others) + mismatch * mismatch + 0.0002 * degrees * degrees;
+    if (!best || cost < best.cost) best = { cost, placed, degrees };
   }
-  const [x0, y0, x1, y1] = bbox(best.turned);
-  const [bx0, by0, bx1, by1] = targets(box);
-  const sx = (bx1 - bx0) / (x1 - x0), sy = (by1 - by0) / (y1 - y0);
-  return {
-    degrees: best.degrees,
-    rings: mapRings(best.turned, ([x, y]) => [bx0 + (x - x0) * sx, by0 + (y - y0) * sy]),
-  };
+  if (best.cost >= 1) throw new Error('an inset covers part of the mainland at every angle');
+  return { degrees: best.degrees, rings: best.placed };
 }
 
 // Where each edge of a prefecture's outline should come to lie.

@@ -1,0 +1,61 @@
+#include "assets/asset_table.h"
+
+#include <QGuiApplication>
+
+#include <map>
+
+namespace assets {
+namespace {
+
+// From this device pixel ratio on, the pictures drawn at twice the size look sharper.
+constexpr double kTwiceFrom = 1.5;
+
+QString twoDigits(int n) {
+    return QString("%1").arg(n, 2, 10, QChar('0'));
+}
+
+QString resourcePath(std::string_view id, bool twice) {
+    const QString name = QString::fromUtf8(id.data(), static_cast<qsizetype>(id.size()));
+    return QString(":/pictures/%1%2.png").arg(name, twice ? "@2x" : "");
+}
+
+QPixmap load(std::string_view id) {
+    const bool twice = qGuiApp->devicePixelRatio() >= kTwiceFrom;
+    QPixmap pixmap(resourcePath(id, twice));
+    Q_ASSERT_X(!pixmap.isNull(), "assets::picture", "unknown asset id");
+    pixmap.setDevicePixelRatio(twice ? 2.0 : 1.0);
+    return pixmap;
+}
+
+} // namespace
+
+std::string pieceId(int index) {
+    return "piece_" + twoDigits(index).toStdString();
+}
+
+std::string ballId(int index) {
+    return "ball_" + twoDigits(index).toStdString();
+}
+
+QPixmap picture(std::string_view id) {
+    static std::map<std::string, QPixmap, std::less<>> cache;
+    auto found = cache.find(id);
+    if (found == cache.end()) {
+        found = cache.emplace(std::string(id), load(id)).first;
+    }
+    return found->second;
+}
+
+QIcon icon(std::string_view id) {
+    static std::map<std::string, QIcon, std::less<>> cache;
+    auto found = cache.find(id);
+    if (found == cache.end()) {
+        QIcon made;
+        made.addFile(resourcePath(id, false));
+        made.addFile(resourcePath(id, true));
+        found = cache.emplace(std::string(id), made).first;
+    }
+    return found->second;
+}
+
+} // namespace assets

@@ -1,0 +1,70 @@
+#include "assets/generator/all_pictures.h"
+
+#include "assets/generator/ball_picture.h"
+#include "assets/generator/banner_picture.h"
+#include "assets/generator/coin_picture.h"
+#include "assets/generator/contact_sheet.h"
+#include "assets/generator/data_file.h"
+#include "assets/generator/globe_picture.h"
+#include "assets/generator/icon_pictures.h"
+#include "assets/generator/map_pictures.h"
+#include "assets/generator/map_raster.h"
+#include "quiz/prefecture_table.h"
+
+#include <QDir>
+
+#include <array>
+#include <stdexcept>
+
+namespace generator {
+namespace {
+
+constexpr std::array<int, 2> kScales = {1, 2};
+
+// From crimson to blue, the hue falling by about 12 degrees from ball to ball.
+constexpr std::array<QRgb, 11> kBallBodies = {
+    0xf0004a, 0xf00077, 0xf000aa, 0xf000d7, 0xd700f0, 0xa900f0,
+    0x7700f0, 0x4900f0, 0x1700f0, 0x0017f0, 0x004af0,
+};
+
+QString twoDigits(int n) {
+    return QString("%1").arg(n, 2, 10, QChar('0'));
+}
+
+void drawMaps(const QDir& data, PictureWriter& writer) {
+    const auto outlines = readIndexedRings(data.filePath("prefectures.txt"));
+    const auto lake = readRings(data.filePath("lake.txt"));
+    if (lake.size() != 1) {
+        throw std::runtime_error("lake.txt must hold one ring");
+    }
+    for (int scale : kScales) {
+        const MapRaster raster(outlines, lake.front(), scale);
+        writer.write("map_colored", scale, drawColoredMap(raster));
+        writer.write("map_blank", scale, drawBlankMap(scale));
+        for (int i = 0; i < quiz::kPrefectureCount; ++i) {
+            writer.write("piece_" + twoDigits(i), scale, drawPiece(raster, i));
+        }
+    }
+}
+
+} // namespace
+
+void drawAllPictures(const QString& dataDir, const QString& fontFamily, PictureWriter& writer) {
+    const QDir data(dataDir);
+    drawMaps(data, writer);
+    const auto land = readRings(data.filePath("globe.txt"));
+    const auto islands = readRings(data.filePath("icon.txt"));
+    for (int scale : kScales) {
+        writer.write("coin", scale, drawCoin(scale, fontFamily));
+        writer.write("title_banner", scale, drawBanner(scale, fontFamily));
+        for (std::size_t i = 0; i < kBallBodies.size(); ++i) {
+            writer.write("ball_" + twoDigits(i), scale, drawBall(QColor(kBallBodies[i]), scale));
+        }
+        writer.write("globe", scale, drawGlobe(land, scale));
+        writer.write("icon_main", scale, drawMainIcon(islands, scale));
+        writer.write("icon_title", scale, drawTitleIcon(scale, fontFamily));
+    }
+    writer.writeSheet("contact_sheet.png", drawContactSheet(writer.written(), fontFamily));
+}
+
+} // namespace generator

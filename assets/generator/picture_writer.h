@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QDir>
+#include <QImage>
+#include <QString>
+
+#include <vector>
+
+// Writes the pictures as PNG files, `id.png` at 1x and `id@2x.png` at 2x, and keeps them for
+// the contact sheet.
+namespace generator {
+
+struct WrittenPicture {
+    QString fileName;
+    QImage image;
+};
+
+class PictureWriter {
+public:
+    explicit PictureWriter(const QString& outputDir);
+
+    // Every pixel must be wholly transparent or wholly opaque: the windows show pictures with
+    // a transparent colour, not with partial transparency.
+    void write(const QString& id, int scale, const QImage& image);
+    void writeSheet(const QString& fileName, const QImage& image) const;
+
+    const std::vector<WrittenPicture>& written() const { return written_; }
+
+private:
+    QDir dir_;
+    std::vector<WrittenPicture> written_;
+};
+
+} // namespace generator
