@@ -5,7 +5,8 @@ import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
 import { loadBoxes } from './lib/boxes.mjs';
-import { dropFarIslets, fitInset, fitWarp, INSETS, mainlandTransform, OKINAWA } from './lib/fit.mjs';
+import { dropFarIslets, fitInset, fitWarp, INSETS, mainlandTransform, OKINAWA,
+  withoutAmami } from './lib/fit.mjs';
 import { mapRings, pointInRings } from './lib/geometry.mjs';
 import { GLOBE_CENTRE, globeRings } from './lib/globe.mjs';
 import { iconRings } from './lib/icon.mjs';
@@ -44,7 +45,8 @@ const warped = new Map([...mainland].map(([i, rings]) => [i, mapRings(rings, war
 const mainlandRings = [...warped.values()].flat();
 const fitted = raw.map((rings, i) => {
   if (!INSETS.includes(i)) return warped.get(i);
-  const inset = fitInset(rings, boxes[i], mainlandRings);
+  const own = i === OKINAWA ? withoutAmami(rings) : rings;
+  const inset = fitInset(own, boxes[i], mainlandRings);
   console.log(`inset ${i} turned by ${inset.degrees} degrees`);
   return inset.rings;
 });

@@ -34,6 +34,16 @@ export function dropFarIslets(rings, box) {
   return rings.filter((r) => r === main || withinSlack(r, box));
 }
 
+// The package's Okinawa outline also holds the Amami islands, which belong to Kagoshima: the
+// rings that lie north-east of Okinawa Island itself are left out.
+export function withoutAmami(rings) {
+  const [, y0, x1] = bbox([largestRing(rings)]);
+  return rings.filter((r) => {
+    const [rx0, ry0, rx1, ry1] = bbox([r]);
+    return !((rx0 + rx1) / 2 > x1 && (ry0 + ry1) / 2 < y0);
+  });
+}
+
 function rotate(rings, angle) {
   const c = Math.cos(angle), s = Math.sin(angle);
   return mapRings(rings, ([x, y]) => [c * x - s * y, s * x + c * y]);
