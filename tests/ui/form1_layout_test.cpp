@@ -18,6 +18,14 @@ QColor windowColour() {
 const QColor kLightYellow(255, 255, 128);
 const QColor kLightGreen(192, 255, 192);
 
+// The next widget in the focus chain that Tab can reach.
+QWidget* nextTabStop(QWidget* from) {
+    QWidget* next = from->nextInFocusChain();
+    while (next != from && !(next->focusPolicy() & Qt::TabFocus))
+        next = next->nextInFocusChain();
+    return next;
+}
+
 class Form1Layout : public testing::Test {
 protected:
     ui::Form1 form;
@@ -99,8 +107,8 @@ TEST_F(Form1Layout, ButtonsHaveTheirCaptionsFaceColoursAndTabOrder) {
     EXPECT_EQ(form.Command1().faceColour(), kLightYellow);
     EXPECT_EQ(form.Command2().faceColour(), kLightGreen);
     EXPECT_EQ(form.Command3().faceColour(), kLightGreen);
-    EXPECT_EQ(form.Command1().nextInFocusChain(), &form.Command2());
-    EXPECT_EQ(form.Command2().nextInFocusChain(), &form.Command3());
+    EXPECT_EQ(nextTabStop(&form.Command1()), &form.Command2());
+    EXPECT_EQ(nextTabStop(&form.Command2()), &form.Command3());
 }
 
 TEST_F(Form1Layout, LabelsAreOpaqueEmptyAndStyled) {
