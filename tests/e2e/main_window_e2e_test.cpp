@@ -1,0 +1,190 @@
+#include "assets/asset_table.h"
+#include "platform/button.h"
+#include "platform/placement.h"
+#include "quiz/prefecture_table.h"
+#include "tests/e2e/main_window_session.h"
+#include "tests/e2e/screen.h"
+#include "ui/form1_layout.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace e2e {
+namespace {
+
+namespace layout = ui::form1_layout;
+using platform::pixelRect;
+
+constexpr double kAlmostAll = 0.995;
+
+QColor windowColour() {
+    return QGuiApplication::palette().color(QPalette::Base);
+}
+
+QSize clientSize() {
+    return pixelRect(layout::kClientArea).size();
+}
+
+// The background as the window should show it: the picture unscaled at the top-left, clipped,
+// over the window colour.
+QImage background(const QPixmap& picture) {
+    QImage drawn(clientSize(), QImage::Format_RGB32);
+    drawn.fill(windowColour());
+    QPainter painter(&drawn);
+    painter.drawPixmap(0, 0, picture);
+    return drawn;
+}
+
+// Where the background can be seen: everywhere but the buttons and the labels, the name tag
+// wherever it has been.
+QRegion backgroundArea(const std::vector<QRect>& nameTags) {
+    QRegion area(QRect(QPoint(0, 0), clientSize()));
+    for (const platform::TwipRect& box :
+         {layout::kCommand1, layout::kCommand2, layout::kCommand3, layout::kLabel2})
+        area -= pixelRect(box);
+    for (const QRect& tag : nameTags)
+        area -= tag;
+    return area;
+}
+
+// Before the first game the hidden piece 0 follows the pointer, and the name tag goes along at
+// its right edge, at the pointer's height.
+QRect nameTagBeside(QPoint pointer) {
+    const float x = platform::pixelsToTwips(pointer.x());
+    const float y = platform::pixelsToTwips(pointer.y());
+    const float halfPiece = quiz::kPrefectures[0].width / 2.0f;
+    return QRect(platform::twipsToPixels(x + halfPiece), platform::twipsToPixels(y),
+                 pixelRect(layout::kLabel1).width(), pixelRect(layout::kLabel1).height());
+}
+
+class MainWindowOnScreen : public testing::Test {
+protected:
+    static void SetUpTestSuite() { session_ = std::make_unique<MainWindowSession>(); }
+    static void TearDownTestSuite() { session_.reset(); }
+
+    static std::unique_ptr<MainWindowSession> session_;
+};
+
+std::unique_ptr<MainWindowSession> MainWindowOnScreen::session_;
+
+TEST_F(MainWindowOnScreen, ClientAreaIsPlacedAndSizedAsLaidOut) {
+    EXPECT_EQ(clientRect(session_->window()), QRect(177, 55, 644, 612));
+}
+
+TEST_F(MainWindowOnScreen, ShowsTheColouredMapOverTheWindowColour) {
+    const QImage expected = background(assets::picture(assets::kMapColored));
+    const QRegion area = backgroundArea({pixelRect(layout::kLabel1)});
+    const QImage seen = session_->waitFor(
+        [&](const QImage& s) { return shareAlike(s, expected, area) >= kAlmostAll; });
+    EXPECT_GE(shareAlike(seen, expected, area), kAlmostAll);
+    const QRegion bottomRows(QRect(0, clientSize().height() - 32, clientSize().width(), 32));
+    EXPECT_GE(shareAlike(seen, background(QPixmap()), bottomRows), kAlmostAll)
+        << "the bottom 32 rows show the window colour";
+}
+
+struct CaptionCase {
+    platform::TwipRect box;
+    const char* caption;
+    QColor face;
+};
+
+// A caption's ink split into one cell per character.
+std::vector<QImage> glyphCells(const QImage& caption, int characters) {
+    QRect ink;
+    for (int y = 0; y < caption.height(); ++y)
+        for (int x = 0; x < caption.width(); ++x)
+            if (isDark(caption.pixel(x, y)))
+                ink |= QRect(x, y, 1, 1);
+    std::vector<QImage> cells;
+    for (int i = 0; i < characters; ++i) {
+        const int left = ink.left() + ink.width() * i / characters;
+        const int right = ink.left() + ink.width() * (i + 1) / characters;
+        cells.push_back(caption.copy(left, ink.top(), right - left, ink.height()));
+    }
+    return cells;
+}
+
+int inkCount(const QImage& cell) {
+    int count = 0;
+    for (int y = 0; y < cell.height(); ++y)
+        for (int x = 0; x < cell.width(); ++x)
+            count += isDark(cell.pixel(x, y)) ? 1 : 0;
+    return count;
+}
+
+// The share of two cells' ink that lies in one only; boxes drawn for missing glyphs are alike.
+double inkDifference(const QImage& a, const QImage& b) {
+    int either = 0;
+    int one = 0;
+    for (int y = 0; y < std::min(a.height(), b.height()); ++y) {
+        for (int x = 0; x < std::min(a.width(), b.width()); ++x) {
+            const bool inA = isDark(a.pixel(x, y));
+            const bool inB = isDark(b.pixel(x, y));
+            either += inA || inB ? 1 : 0;
+            one += inA != inB ? 1 : 0;
+        }
+    }
+    return either == 0 ? 0.0 : static_cast<double>(one) / either;
+}
+
+TEST_F(MainWindowOnScreen, ButtonCaptionsAreDrawnInJapanese) {
+    const QImage seen = session_->grab();
+    for (const CaptionCase& button :
+         {CaptionCase{layout::kCommand1, layout::kCommand1Caption, layout::kLightYellow},
+          CaptionCase{layout::kCommand2, layout::kCommand2Caption, layout::kLightGreen},
+          CaptionCase{layout::kCommand3, layout::kCommand3Caption, layout::kLightGreen}}) {
+        const QString caption = QString::fromUtf8(button.caption);
+        SCOPED_TRACE(button.caption);
+        // Inside the bevel and any focus frame only the caption lies on the face.
+        const QRect box = pixelRect(button.box);
+        const QRect inner = QRect(QPoint(0, 0), box.size()).adjusted(5, 5, -5, -5);
+        const QImage onScreen = seen.copy(box).copy(inner);
+        platform::Button reference(nullptr, button.box, caption, button.face);
+        const QImage expected = reference.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_GE(shareAlike(onScreen, expected.copy(inner), QRect(QPoint(0, 0), inner.size())),
+                  0.98)
+            << "drawn as our own button draws it";
+
+        const std::vector<QImage> cells = glyphCells(onScreen, static_cast<int>(caption.size()));
+        for (qsizetype i = 0; i < caption.size(); ++i) {
+            const int ink = inkCount(cells[i]);
+            if (caption[i] == QChar(0x3000))
+                EXPECT_LE(ink, 4) << "the ideographic space stays blank";
+            else
+                EXPECT_GE(ink, 20) << "character " << i << " is drawn";
+            for (qsizetype j = 0; j < i; ++j)
+                if (caption[i] != QChar(0x3000) && caption[j] != QChar(0x3000))
+                    EXPECT_GE(inkDifference(cells[i], cells[j]), 0.3)
+                        << "characters " << j << " and " << i << " look different";
+        }
+    }
+}
+
+TEST(MapButtonsOnScreen, SwitchTheBackgroundBetweenTheBlankAndTheColouredMap) {
+    MainWindowSession session;
+    std::vector<QRect> nameTags = {pixelRect(layout::kLabel1)};
+    const struct {
+        platform::TwipRect button;
+        std::string_view picture;
+    } clicks[] = {{layout::kCommand2, assets::kMapBlank},
+                  {layout::kCommand3, assets::kMapColored},
+                  {layout::kCommand2, assets::kMapBlank}};
+    for (const auto& click : clicks) {
+        SCOPED_TRACE(std::string(click.picture));
+        const QPoint pointer = MainWindowSession::centreOf(click.button);
+        session.clickAt(pointer);
+        nameTags.push_back(nameTagBeside(pointer));
+        const QImage expected = background(assets::picture(click.picture));
+        const QRegion area = backgroundArea(nameTags);
+        const QImage seen = session.waitFor(
+            [&](const QImage& s) { return shareAlike(s, expected, area) >= kAlmostAll; });
+        EXPECT_GE(shareAlike(seen, expected, area), kAlmostAll);
+    }
+}
+
+} // namespace
+} // namespace e2e

@@ -1,0 +1,60 @@
+#include "tests/e2e/main_window_session.h"
+
+#include "platform/placement.h"
+#include "tests/e2e/screen.h"
+#include "ui/form1_layout.h"
+
+#include <gtest/gtest.h>
+
+namespace e2e {
+namespace {
+
+// Through the title window's animation, on a busy machine.
+constexpr auto kStartTimeout = 20s;
+constexpr auto kScreenTimeout = 5s;
+
+// A face pixel of the start button clear of its bevel, focus frame and caption: the window
+// has been painted once it shows the button's colour.
+bool painted(const QImage& client) {
+    const QPoint face = platform::pixelRect(ui::form1_layout::kCommand1).topLeft() + QPoint(2, 2);
+    return sameColour(client.pixel(face), ui::form1_layout::kLightYellow.rgb(), 0);
+}
+
+} // namespace
+
+MainWindowSession::MainWindowSession() {
+    movePointer({0, 0});
+    run_ = std::make_unique<ProgramRun>();
+    const auto window = waitForWindow(kMainCaption, kStartTimeout);
+    if (!window) {
+        ADD_FAILURE() << "the main window did not appear";
+        return;
+    }
+    window_ = *window;
+    client_ = platform::pixelRect(ui::form1_layout::kClientArea);
+    const QImage first = waitFor(painted);
+    EXPECT_TRUE(painted(first)) << "the main window was not painted";
+}
+
+QImage MainWindowSession::grab() const {
+    return grabScreen(client_);
+}
+
+QImage MainWindowSession::waitFor(const std::function<bool(const QImage&)>& check) const {
+    return waitForScreen(client_, check, kScreenTimeout);
+}
+
+void MainWindowSession::moveTo(QPoint client) const {
+    movePointer(client_.topLeft() + client);
+}
+
+void MainWindowSession::clickAt(QPoint client) const {
+    moveTo(client);
+    clickLeft();
+}
+
+QPoint MainWindowSession::centreOf(const platform::TwipRect& box) {
+    return platform::pixelRect(box).center();
+}
+
+} // namespace e2e

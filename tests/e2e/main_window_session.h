@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/twips.h"
+#include "tests/e2e/program_run.h"
+#include "tests/e2e/x_desktop.h"
+
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace e2e {
+
+inline const QString kMainCaption = QStringLiteral("都道府県パズル");
+inline const QString kTitleCaption = QStringLiteral("Copy Right");
+
+// The program started and waited for until its main window is on the screen and painted. The
+// pointer starts outside the windows, so no pointer move reaches the game before the test's.
+// Points are in pixels of the main window's client area.
+class MainWindowSession {
+public:
+    MainWindowSession();
+
+    ProgramRun& run() { return *run_; }
+    WindowId window() const { return window_; }
+
+    QImage grab() const;
+    QImage waitFor(const std::function<bool(const QImage&)>& check) const;
+
+    void moveTo(QPoint client) const;
+    void clickAt(QPoint client) const;
+
+    // The pixel at the middle of a box laid out in twips.
+    static QPoint centreOf(const platform::TwipRect& box);
+
+private:
+    std::unique_ptr<ProgramRun> run_;
+    WindowId window_ = 0;
+    QRect client_;
+};
+
+} // namespace e2e

@@ -1,0 +1,98 @@
+#include "tests/e2e/piece_finder.h"
+
+#include "assets/asset_table.h"
+#include "platform/placement.h"
+#include "quiz/prefecture_table.h"
+#include "tests/e2e/screen.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+namespace e2e {
+namespace {
+
+constexpr platform::TwipRect kStartSpot = {100, 700, 0, 0};
+
+QSize boxSize(int piece) {
+    const quiz::PrefectureRow& row = quiz::kPrefectures[piece];
+    return platform::pixelRect({0, 0, row.width, row.height}).size();
+}
+
+// The piece drawn the way an image control draws it, over white.
+QImage silhouette(int piece) {
+    QImage drawn(boxSize(piece), QImage::Format_RGB32);
+    drawn.fill(Qt::white);
+    QPainter painter(&drawn);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(drawn.rect(), assets::picture(assets::pieceId(piece)));
+    return drawn;
+}
+
+} // namespace
+
+PieceFinder::PieceFinder(QImage baseline) : baseline_(std::move(baseline)) {
+    for (int piece = 0; piece < quiz::kPrefectureCount; ++piece)
+        silhouettes_.push_back(silhouette(piece));
+}
+
+double PieceFinder::match(const QImage& screen, int piece, QPoint at,
+                          std::span<const int> placed) const {
+    const QRect around = QRect(at, boxSize(piece)).adjusted(-2, -2, 2, 2);
+    return overlap(screen, piece, at, around, placed);
+}
+
+// Every piece is weighed over the same area, the union of all boxes at that spot, so that ink
+// beyond a small piece's box counts against it.
+std::optional<int> PieceFinder::recognise(const QImage& screen, QPoint at,
+                                          std::span<const int> placed) const {
+    QRect around;
+    for (int piece = 0; piece < quiz::kPrefectureCount; ++piece)
+        around |= QRect(at, boxSize(piece));
+    std::vector<int> good;
+    for (int piece = 0; piece < quiz::kPrefectureCount; ++piece)
+        if (overlap(screen, piece, at, around, placed) >= kGoodMatch)
+            good.push_back(piece);
+    if (good.size() != 1)
+        return std::nullopt;
+    return good.front();
+}
+
+QRect PieceFinder::targetBox(int piece) {
+    const quiz::PrefectureRow& row = quiz::kPrefectures[piece];
+    return platform::pixelRect({row.left, row.top, row.width, row.height});
+}
+
+QPoint PieceFinder::startSpot() {
+    return platform::pixelRect(kStartSpot).topLeft();
+}
+
+double PieceFinder::overlap(const QImage& screen, int piece, QPoint at, const QRect& around,
+                            std::span<const int> placed) const {
+    const QRect area = around & screen.rect() & baseline_.rect();
+    long both = 0;
+    long either = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QPoint pixel(x, y);
+            const bool known = std::ranges::any_of(placed, [&](int other) {
+                return inSilhouette(other, targetBox(other).topLeft(), pixel);
+            });
+            if (known || isDark(baseline_.pixel(pixel)))
+                continue;
+            const bool fresh = isDark(screen.pixel(pixel));
+            const bool drawn = inSilhouette(piece, at, pixel);
+            both += fresh && drawn ? 1 : 0;
+            either += fresh || drawn ? 1 : 0;
+        }
+    }
+    return either == 0 ? 0.0 : static_cast<double>(both) / static_cast<double>(either);
+}
+
+bool PieceFinder::inSilhouette(int piece, QPoint at, QPoint pixel) const {
+    const QImage& shape = silhouettes_[piece];
+    const QPoint inside = pixel - at;
+    return shape.rect().contains(inside) && isDark(shape.pixel(inside));
+}
+
+} // namespace e2e

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace e2e {
+
+// Finds the black pieces on pictures of the main window's client area. A piece is known by its
+// silhouette: the dark pixels of its picture stretched to its box, as the window draws it. Only
+// ink that is on the screen and not on a baseline picture of the bare map counts, so the dark
+// lines of the map itself never look like a piece.
+class PieceFinder {
+public:
+    // A match at least this good means the piece is there.
+    static constexpr double kGoodMatch = 0.75;
+
+    explicit PieceFinder(QImage baseline);
+
+    // How well the piece drawn with its top-left at the given pixel explains the fresh ink
+    // around its box: the overlap of its silhouette and that ink over their union, 0 to 1.
+    // Pixels under the silhouettes of placed pieces are left out: they were black before.
+    double match(const QImage& screen, int piece, QPoint at,
+                 std::span<const int> placed = {}) const;
+
+    // The one piece whose silhouette drawn at the given pixel is a good match for the fresh ink
+    // there; none when no piece is, or when more than one is.
+    std::optional<int> recognise(const QImage& screen, QPoint at,
+                                 std::span<const int> placed = {}) const;
+
+    // A piece's box in client pixels when it sits on its place on the map.
+    static QRect targetBox(int piece);
+    // The pixel where a new piece's top-left corner is put.
+    static QPoint startSpot();
+
+private:
+    double overlap(const QImage& screen, int piece, QPoint at, const QRect& around,
+                   std::span<const int> placed) const;
+    bool inSilhouette(int piece, QPoint at, QPoint pixel) const;
+
+    QImage baseline_;
+    std::vector<QImage> silhouettes_; // by piece; dark pixels are the piece
+};
+
+} // namespace e2e

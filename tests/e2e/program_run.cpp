@@ -1,0 +1,37 @@
+#include "tests/e2e/program_run.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace e2e {
+
+ProgramRun::ProgramRun() {
+    process_.setProgram(QStringLiteral(TODOFUKEN_PROGRAM));
+    process_.setWorkingDirectory(folder_.path());
+    process_.setProcessChannelMode(QProcess::ForwardedChannels);
+    startedAt_ = std::chrono::steady_clock::now();
+    process_.start();
+    EXPECT_TRUE(process_.waitForStarted()) << process_.errorString().toStdString();
+}
+
+ProgramRun::~ProgramRun() {
+    if (isRunning()) {
+        process_.kill();
+        process_.waitForFinished();
+    }
+}
+
+void ProgramRun::putFile(const QString& name, const QByteArray& bytes) const {
+    QFile file(folder_.filePath(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << name.toStdString();
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+bool ProgramRun::waitForExit(std::chrono::milliseconds timeout) {
+    if (!isRunning())
+        return true;
+    return process_.waitForFinished(static_cast<int>(timeout.count()));
+}
+
+} // namespace e2e

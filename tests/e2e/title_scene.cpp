@@ -1,0 +1,42 @@
+#include "tests/e2e/title_scene.h"
+
+#include "assets/asset_table.h"
+#include "platform/placement.h"
+#include "ui/title_layout.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPalette>
+
+namespace e2e {
+namespace {
+
+namespace layout = ui::title_layout;
+
+constexpr QSize kClientSize(432, 232);
+
+QPixmap ballOfStep(int step) {
+    return step == kTitleSteps - 1 ? assets::picture(assets::kGlobe)
+                                   : assets::picture(assets::ballId(step));
+}
+
+} // namespace
+
+QImage titleScene(int stepsRun) {
+    const QColor boxColour = QGuiApplication::palette().color(QPalette::Base);
+    QImage scene(kClientSize, QImage::Format_RGB32);
+    scene.fill(Qt::white);
+    QPainter painter(&scene);
+    painter.drawPixmap(0, 0, assets::picture(assets::kTitleBanner));
+    for (int step = stepsRun; step < kTitleSteps; ++step)
+        painter.fillRect(platform::pixelRect(layout::kCoverBoxes[step]), boxColour);
+    if (stepsRun > 0) {
+        const QRect ball = platform::pixelRect(layout::kBallBoxes[stepsRun - 1]);
+        painter.fillRect(ball, boxColour);
+        painter.setClipRect(ball);
+        painter.drawPixmap(ball.topLeft(), ballOfStep(stepsRun - 1));
+    }
+    return scene;
+}
+
+} // namespace e2e

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QImage>
+
+namespace e2e {
+
+// What the title window's client area should show once the given number of steps of its
+// reveal have run (0 to 12): that many spots uncovered and the ball of the last step on its
+// box, the globe after the twelfth. Drawn from the layout and the pictures, not by the window.
+QImage titleScene(int stepsRun);
+
+inline constexpr int kTitleSteps = 12;
+
+} // namespace e2e

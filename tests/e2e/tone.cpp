@@ -1,0 +1,144 @@
+#include "tests/e2e/tone.h"
+
+#include <QDataStream>
+#include <QIODevice>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace e2e {
+namespace {
+
+constexpr int kToneRate = 44100;
+constexpr double kSliceSeconds = 0.04;
+constexpr double kLowestHz = 100;
+constexpr double kHighestHz = 4000;
+constexpr double kStepHz = 5;
+// Slices quieter than this share of the loudest slice's energy are the fading ends of a note,
+// or silence, and say nothing reliable about its pitch.
+constexpr double kAudibleShare = 0.01;
+// An absolute floor, about -50 dB of full scale, so that a silent recording stays silent.
+constexpr double kQuietestRms = 100;
+constexpr double kSameRatio = 0.03;
+
+// The power of one frequency in a windowed slice (Goertzel's recurrence).
+double powerAt(std::span<const double> slice, int rate, double frequency) {
+    const double coefficient = 2 * std::cos(2 * std::numbers::pi * frequency / rate);
+    double previous = 0;
+    double beforePrevious = 0;
+    for (const double sample : slice) {
+        const double current = sample + coefficient * previous - beforePrevious;
+        beforePrevious = previous;
+        previous = current;
+    }
+    return previous * previous + beforePrevious * beforePrevious -
+           coefficient * previous * beforePrevious;
+}
+
+double loudestFrequency(std::span<const double> slice, int rate) {
+    double best = kLowestHz;
+    double bestPower = -1;
+    for (double frequency = kLowestHz; frequency <= kHighestHz; frequency += kStepHz) {
+        const double power = powerAt(slice, rate, frequency);
+        if (power > bestPower) {
+            bestPower = power;
+            best = frequency;
+        }
+    }
+    return best;
+}
+
+struct Slice {
+    std::vector<double> samples; // Hann-windowed
+    double energy = 0;
+};
+
+std::vector<Slice> slicesOf(std::span<const std::int16_t> samples, int rate) {
+    const auto length = static_cast<std::size_t>(kSliceSeconds * rate);
+    std::vector<Slice> slices;
+    for (std::size_t start = 0; start + length <= samples.size(); start += length) {
+        Slice slice;
+        for (std::size_t n = 0; n < length; ++n) {
+            const double sample = samples[start + n];
+            slice.energy += sample * sample;
+            const double hann = 0.5 - 0.5 * std::cos(2 * std::numbers::pi * n / (length - 1));
+            slice.samples.push_back(sample * hann);
+        }
+        slices.push_back(std::move(slice));
+    }
+    return slices;
+}
+
+bool near(double a, double b) {
+    return std::abs(a - b) <= kSameRatio * std::max(a, b);
+}
+
+// Merges sorted values into groups of near neighbours, one median per group.
+std::vector<double> mergeNeighbours(std::vector<double> values) {
+    std::ranges::sort(values);
+    std::vector<double> merged;
+    std::size_t first = 0;
+    for (std::size_t i = 1; i <= values.size(); ++i) {
+        if (i == values.size() || !near(values[i - 1], values[i])) {
+            merged.push_back(values[(first + i - 1) / 2]);
+            first = i;
+        }
+    }
+    return merged;
+}
+
+} // namespace
+
+QByteArray toneWav(double frequency, double seconds) {
+    const auto frames = static_cast<std::uint32_t>(seconds * kToneRate);
+    const std::uint32_t dataBytes = frames * 2;
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.writeRawData("RIFF", 4);
+    out << quint32(36 + dataBytes);
+    out.writeRawData("WAVEfmt ", 8);
+    out << quint32(16) << quint16(1) << quint16(1) << quint32(kToneRate) << quint32(kToneRate * 2)
+        << quint16(2) << quint16(16);
+    out.writeRawData("data", 4);
+    out << dataBytes;
+    for (std::uint32_t n = 0; n < frames; ++n) {
+        const double t = static_cast<double>(n) / kToneRate;
+        out << static_cast<qint16>(
+            std::lround(0.3 * INT16_MAX * std::sin(2 * std::numbers::pi * frequency * t)));
+    }
+    return bytes;
+}
+
+std::vector<std::int16_t> samplesOf(const quiz::WavClip& clip) {
+    std::vector<std::int16_t> samples;
+    for (std::size_t i = 0; i + 1 < clip.samples.size(); i += 2)
+        samples.push_back(static_cast<std::int16_t>(clip.samples[i] | (clip.samples[i + 1] << 8)));
+    return samples;
+}
+
+std::vector<double> dominantFrequencies(std::span<const std::int16_t> samples, int rate) {
+    const std::vector<Slice> slices = slicesOf(samples, rate);
+    double loudest = 0;
+    for (const Slice& slice : slices)
+        loudest = std::max(loudest, slice.energy);
+    std::vector<double> found;
+    for (const Slice& slice : slices) {
+        const double rms = std::sqrt(slice.energy / static_cast<double>(slice.samples.size()));
+        if (slice.energy >= kAudibleShare * loudest && rms >= kQuietestRms)
+            found.push_back(loudestFrequency(slice.samples, rate));
+    }
+    return mergeNeighbours(std::move(found));
+}
+
+bool sameFrequencies(std::span<const double> a, std::span<const double> b) {
+    const auto covered = [](std::span<const double> these, std::span<const double> by) {
+        return std::ranges::all_of(these, [&](double f) {
+            return std::ranges::any_of(by, [&](double g) { return near(f, g); });
+        });
+    };
+    return !a.empty() && covered(a, b) && covered(b, a);
+}
+
+} // namespace e2e

@@ -1,0 +1,124 @@
+#include "tests/e2e/x_desktop.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStringList>
+#include <QThread>
+
+#include <gtest/gtest.h>
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+
+namespace e2e {
+namespace {
+
+struct CommandResult {
+    int exitCode = -1;
+    QString output;
+};
+
+CommandResult run(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(10'000)) {
+        process.kill();
+        process.waitForFinished();
+        ADD_FAILURE() << program.toStdString() << " did not finish";
+        return {};
+    }
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput())};
+}
+
+void xdotool(const QStringList& arguments) {
+    const CommandResult result = run(QStringLiteral("xdotool"), arguments);
+    EXPECT_EQ(result.exitCode, 0) << "xdotool " << arguments.join(' ').toStdString();
+}
+
+std::optional<WindowId> findShownWindow(const QString& caption) {
+    const QString exact = '^' + QRegularExpression::escape(caption) + '$';
+    const CommandResult result =
+        run(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--name", exact});
+    const QStringList ids = result.output.split('\n', Qt::SkipEmptyParts);
+    if (result.exitCode != 0 || ids.isEmpty())
+        return std::nullopt;
+    return ids.first().toUInt();
+}
+
+int xwininfoField(const QString& info, const char* name) {
+    const QRegularExpression field(QString::fromLatin1(name) + QStringLiteral(":\\s*(-?\\d+)"));
+    const QRegularExpressionMatch match = field.match(info);
+    EXPECT_TRUE(match.hasMatch()) << name;
+    return match.captured(1).toInt();
+}
+
+xcb_atom_t atom(xcb_connection_t* connection, const char* name) {
+    const auto cookie =
+        xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
+    const xcb_atom_t result = reply ? reply->atom : XCB_ATOM_NONE;
+    std::free(reply);
+    return result;
+}
+
+} // namespace
+
+bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+        QThread::msleep(10);
+    }
+    return true;
+}
+
+std::optional<WindowId> waitForWindow(const QString& caption, std::chrono::milliseconds timeout) {
+    std::optional<WindowId> window;
+    waitUntil([&] { return (window = findShownWindow(caption)).has_value(); }, timeout);
+    return window;
+}
+
+bool windowShown(const QString& caption) {
+    return findShownWindow(caption).has_value();
+}
+
+QRect clientRect(WindowId window) {
+    const QString info = run(QStringLiteral("xwininfo"), {"-id", QString::number(window)}).output;
+    return {xwininfoField(info, "Absolute upper-left X"),
+            xwininfoField(info, "Absolute upper-left Y"), xwininfoField(info, "Width"),
+            xwininfoField(info, "Height")};
+}
+
+void movePointer(QPoint screen) {
+    xdotool({"mousemove", QString::number(screen.x()), QString::number(screen.y())});
+}
+
+void clickLeft() {
+    xdotool({"click", "1"});
+}
+
+// A window frame closes a window by sending it WM_DELETE_WINDOW; there may be no window manager
+// on the test display, so the test sends it itself.
+void closeWindow(WindowId window) {
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    ASSERT_EQ(xcb_connection_has_error(connection), 0);
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = atom(connection, "WM_PROTOCOLS");
+    message.data.data32[0] = atom(connection, "WM_DELETE_WINDOW");
+    message.data.data32[1] = XCB_CURRENT_TIME;
+    // Waiting for the server to take the request: a message still on its way when the
+    // connection closes can be lost.
+    const xcb_void_cookie_t sent = xcb_send_event_checked(
+        connection, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&message));
+    xcb_generic_error_t* error = xcb_request_check(connection, sent);
+    EXPECT_EQ(error, nullptr) << "the close request was refused";
+    std::free(error);
+    xcb_disconnect(connection);
+}
+
+} // namespace e2e

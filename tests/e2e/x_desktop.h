@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QString>
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+// The X server the tests run on, seen from outside the program as a user's desktop: windows
+// found by their caption, a real pointer moved and clicked with xdotool.
+namespace e2e {
+
+using WindowId = std::uint32_t;
+using namespace std::chrono_literals;
+
+// Checks the condition until it holds or the timeout runs out; whether it held.
+bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout);
+
+// A shown window whose caption is exactly the given text, if one appears within the timeout.
+std::optional<WindowId> waitForWindow(const QString& caption, std::chrono::milliseconds timeout);
+
+// Whether a window with exactly this caption is shown right now.
+bool windowShown(const QString& caption);
+
+// The window's client area on the screen.
+QRect clientRect(WindowId window);
+
+void movePointer(QPoint screen);
+void clickLeft();
+
+// Asks the window to close, as the close button of a window frame does.
+void closeWindow(WindowId window);
+
+} // namespace e2e
