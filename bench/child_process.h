@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <sys/types.h>
+
+namespace bench {
+
+// A program started as a fresh process, its output discarded, and ended with it.
+class ChildProcess {
+public:
+    explicit ChildProcess(const std::string& program);
+    ~ChildProcess();
+
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+
+private:
+    pid_t pid_ = -1;
+};
+
+} // namespace bench

@@ -1,0 +1,69 @@
+// Start of the program to the first frame of its first window, against a bare Qt window of the
+// same size and place: each is started as a fresh process again and again, alternately, and
+// the time runs until a pixel that both paint white shows white on the screen.
+#include "bench/child_process.h"
+#include "bench/summary.h"
+#include "bench/x_watcher.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+using bench::Clock;
+using namespace std::chrono_literals;
+
+// Inside the white margin right of and below the title window's banner, and inside the bare
+// window, which is all white.
+constexpr int kProbeX = 226 + 429;
+constexpr int kProbeY = 192 + 229;
+constexpr std::uint32_t kWhite = 0xFFFFFF;
+
+double millisecondsToFirstFrame(bench::XWatcher& watcher, const std::string& program) {
+    const std::uint32_t before = watcher.pixel(kProbeX, kProbeY);
+    if (before == kWhite)
+        throw std::runtime_error("the screen is already white where the first frame is looked "
+                                 "for: run on an empty display");
+    const auto started = Clock::now();
+    std::optional<Clock::time_point> shown;
+    {
+        const bench::ChildProcess child(program);
+        shown = watcher.waitForPixel(kProbeX, kProbeY, kWhite, started + 10s);
+    }
+    if (!shown)
+        throw std::runtime_error(program + " showed no window");
+    // The next start begins on the empty screen again.
+    watcher.waitForPixel(kProbeX, kProbeY, before, Clock::now() + 5s);
+    return std::chrono::duration<double, std::milli>(*shown - started).count();
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    const int runs = argc > 1 ? std::atoi(argv[1]) : 20;
+    try {
+        bench::XWatcher watcher;
+        std::vector<double> program;
+        std::vector<double> bare;
+        for (int run = 0; run < runs; ++run) {
+            program.push_back(millisecondsToFirstFrame(watcher, TODOFUKEN_PROGRAM));
+            bare.push_back(millisecondsToFirstFrame(watcher, TODOFUKEN_BARE_WINDOW));
+        }
+        const bench::Summary ofProgram = bench::summarise(program);
+        const bench::Summary ofBare = bench::summarise(bare);
+        std::printf("start to first frame over %d starts each\n", runs);
+        std::printf("  program      %s\n", bench::describe(ofProgram).c_str());
+        std::printf("  bare window  %s\n", bench::describe(ofBare).c_str());
+        std::printf("  program / bare window, medians: %.2f (aim: 1.30 or less)\n",
+                    ofProgram.median / ofBare.median);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "todofuken_bench_startup: %s\n", error.what());
+        return 1;
+    }
+    return 0;
+}
