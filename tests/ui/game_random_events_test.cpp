@@ -14,8 +14,8 @@ constexpr int kEvents = 20000;
 
 // Drives the real window with random pointer moves (anywhere, far outside too), clicks on the
 // places of random pieces (going to whatever lies under the point, as a real click would),
-// drops onto the right place, starts and clock ticks, and checks the game's invariants after
-// every event.
+// drops around the edge of the placement check, starts and clock ticks, and checks the game's
+// invariants after every event.
 class RandomEvents : public testing::TestWithParam<std::uint32_t> {
 protected:
     RandomEvents() : window_(nullptr, GetParam()), generator_(GetParam()) {}
@@ -24,7 +24,7 @@ protected:
     std::string step() {
         const int roll = std::uniform_int_distribution<int>(0, 999)(generator_);
         std::ostringstream done;
-        if (roll < 2) {
+        if (roll < 1) {
             window_.start();
             playing_ = true;
             done << "start";
@@ -33,18 +33,15 @@ protected:
                 window_.tick(1);
             }
             done << "tick";
-        } else if (roll < 350) {
-            done << "drop " << window_.state().currentPiece;
-            finishIfLastDrop([this] { (void)window_.dropCurrentPiece(); });
-        } else if (roll < 650) {
+        } else if (roll < 400) {
+            const QPointF at = pointNearTheTarget();
+            done << "drop " << window_.state().currentPiece << " at " << at.x() << ", " << at.y();
+            window_.pointer().moveTo(at);
+            clickAndJudge(at);
+        } else if (roll < 600) {
             const QPointF at = pointOnRandomPiece();
             done << "click at " << at.x() << ", " << at.y();
-            finishIfLastDrop([this, at] {
-                // A piece dragged under the start button leaves the button in front of it.
-                if (&window_.pointer().clickAt(at) == &window_.form().Command1()) {
-                    playing_ = true;
-                }
-            });
+            clickAndJudge(at);
         } else {
             const QPointF at = randomPoint();
             done << "move to " << at.x() << ", " << at.y();
@@ -81,6 +78,8 @@ protected:
         for (std::int16_t i = 0; i < kPieces; ++i) {
             checkPiece(i, broken);
         }
+        broken << misjudged_.str();
+        misjudged_.str("");
         const std::string failures = broken.str();
         if (failures.empty()) {
             return testing::AssertionSuccess();
@@ -109,16 +108,39 @@ private:
         }
     }
 
-    // The 47th accepted drop is the only way out of a game: it leaves no piece placed after one
-    // more sound.
-    template <typename Click> void finishIfLastDrop(Click click) {
+    // Clicks where told and checks the judgement: only a click that reaches the current piece
+    // while its target lies less than 50 twips right of and below the last pointer position
+    // places it. The 47th placement is the only way out of a game.
+    void clickAndJudge(QPointF at) {
+        const quiz::QuizState& state = window_.state();
+        const std::int16_t i = state.currentPiece;
+        const bool onCurrentPiece =
+            playing_ && &window_.pointer().under(at) == &window_.form().Image1(i);
+        const bool shouldPass = onCurrentPiece && state.targetLeft[i] - state.lastX < 50 &&
+                                state.targetTop[i] - state.lastY < 50;
+        const bool lastDrop = state.placedCount == kPieces - 1;
         const std::size_t playsBefore = window_.plays().size();
-        const bool lastDrop = playing_ && window_.state().placedCount == kPieces - 1;
-        click();
-        if (lastDrop && window_.plays().size() > playsBefore) {
+        QWidget& receiver = window_.pointer().clickAt(at);
+        const bool passed = window_.plays().size() > playsBefore;
+        if (passed != shouldPass) {
+            misjudged_ << "piece " << i << " placed " << passed << "; ";
+        }
+        // A piece dragged under the start button leaves the button in front of it.
+        if (&receiver == &window_.form().Command1()) {
+            playing_ = true;
+        } else if (passed && lastDrop) {
             playing_ = false;
             ++finishes_;
         }
+    }
+
+    // Around the edge of the placement check: up to 150 twips either side of the line 50 twips
+    // left of and above the current piece's target.
+    QPointF pointNearTheTarget() {
+        const quiz::QuizState& state = window_.state();
+        std::uniform_real_distribution<double> offset(-200, 100);
+        return test::atTwips(state.targetLeft[state.currentPiece] + offset(generator_),
+                             state.targetTop[state.currentPiece] + offset(generator_));
     }
 
     // Mostly over the client area, sometimes far beyond what 16 bits of twips hold.
@@ -142,6 +164,7 @@ private:
     std::mt19937 generator_;
     bool playing_ = false;
     int finishes_ = 0;
+    std::ostringstream misjudged_;
 };
 
 TEST_P(RandomEvents, KeepTheBoardAndTheStateConsistentAfterEveryEvent) {

@@ -469,11 +469,14 @@ TEST_P(FarPointer, IsHeldAtTheEdgeOfTheRangeAndJudgedThere) {
     window.random().ask(24);
     window.start();
     window.moveTo(c.x, c.y);
+    platform::Image& piece = window.form().Image1(24);
     EXPECT_EQ(window.state().lastX, c.lastX);
     EXPECT_EQ(window.state().lastY, c.lastY);
-    window.pointer().click(window.form().Image1(24));
+    EXPECT_EQ(piece.left() + piece.width() / 2, c.lastX);
+    EXPECT_EQ(piece.top() + piece.height() / 2, c.lastY);
+    window.pointer().click(piece);
     EXPECT_EQ(window.state().placedCount, c.accepted ? 1 : 0);
-    EXPECT_EQ(window.form().Image1(24).isEnabled(), !c.accepted);
+    EXPECT_EQ(piece.isEnabled(), !c.accepted);
 }
 
 // Piece 24 belongs at 375, 5235: far right or far down passes, far left or far up never does.
