@@ -16,7 +16,9 @@ const QColor kBlue(0x00, 0x00, 0xff);
 // Steps from this one on show their glyph wholly under the cover; earlier ones stick out.
 constexpr int kFirstHiddenGlyph = 6;
 constexpr double kGlyphSize = 12;
-constexpr double kFootLength = 11;
+constexpr double kFootLength = 15;
+constexpr double kFootWidth = kFootLength * 0.55;
+constexpr double kStride = 2;
 constexpr double kMargin = 1.5;
 
 const QString kHeadline = "にほん地図パズル";
@@ -50,32 +52,34 @@ void drawHeadline(QPainter& p, const QString& family) {
     p.drawPath(path);
 }
 
-// A sole and a heel, with five toes, pointing up; left and right feet are mirror images.
+// A bare footprint pointing up: the sole running into the heel, five toes in an arc above;
+// left and right feet are mirror images.
 QPainterPath footprint(bool left) {
+    const double l = kFootLength;
     QPainterPath path;
-    const double w = kFootLength * 0.42;
-    path.addEllipse(QRectF(-w / 2, -kFootLength * 0.32, w, kFootLength * 0.55));
-    path.addEllipse(QRectF(-w * 0.38, kFootLength * 0.22, w * 0.76, kFootLength * 0.3));
-    const double toes[5][3] = {{-0.34, -0.47, 0.13},
-                               {-0.17, -0.52, 0.1},
-                               {0.0, -0.53, 0.09},
-                               {0.15, -0.51, 0.08},
-                               {0.29, -0.47, 0.07}};
-    for (const auto& t : toes) {
-        const double r = t[2] * kFootLength / 2 + 0.5;
-        path.addEllipse(QPointF(t[0] * w * 1.2, t[1] * kFootLength), r, r);
-    }
     path.setFillRule(Qt::WindingFill);
+    path.addEllipse(QPointF(0.02 * l, -0.06 * l), 0.25 * l, 0.3 * l);
+    path.addEllipse(QPointF(-0.02 * l, 0.27 * l), 0.18 * l, 0.2 * l);
+    const double toes[5][3] = {{-0.17, -0.43, 0.09},
+                               {-0.04, -0.47, 0.065},
+                               {0.07, -0.45, 0.058},
+                               {0.16, -0.41, 0.052},
+                               {0.23, -0.35, 0.046}};
+    for (const auto& [x, y, r] : toes) {
+        path.addEllipse(QPointF(x * l, y * l), r * l, r * l);
+    }
     return left ? path : QTransform::fromScale(-1, 1).map(path);
 }
 
 void drawStep(QPainter& p, const QString& family, int step) {
     const QRectF cover = coverBox(step);
-    const QRectF foot(cover.center().x() - kFootLength / 2, cover.bottom() - kMargin - kFootLength,
-                      kFootLength, kFootLength);
+    // The feet point the way the trail goes, left and right feet a little apart.
+    const bool left = step % 2 == 0;
+    const QPointF foot(cover.center().x(),
+                       cover.bottom() - kMargin - kFootWidth / 2 - (left ? kStride : 0));
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::black);
-    p.drawPath(footprint(step % 2 == 0).translated(foot.center()));
+    p.drawPath(QTransform().translate(foot.x(), foot.y()).rotate(105).map(footprint(left)));
 
     const double glyphTop =
         step >= kFirstHiddenGlyph ? cover.top() + kMargin : cover.top() - kGlyphSize * 0.55;
