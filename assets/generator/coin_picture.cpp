@@ -12,7 +12,7 @@
 namespace generator {
 namespace {
 
-constexpr double kSize = 138;
+constexpr int kSize = 138;
 constexpr double kRadius = 68.5;
 constexpr double kRimInner = 57;
 constexpr QPointF kCentre(69, 69);

@@ -18,7 +18,6 @@ public:
 
     MapRaster(const std::vector<IndexedRing>& outlines, const QPolygonF& lake, int scale);
 
-    int scale() const { return scale_; }
     QSize size() const { return labels_.size(); }
     int indexAt(int x, int y) const;
 
