@@ -36,9 +36,8 @@ for _ in $(seq 100); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
 pactl info >/dev/null 2>&1 || { echo "PulseAudio did not start" >&2; cat "$run_dir/pulse.log" >&2; exit 1; }
 export TODOFUKEN_TEST_SINK=puzzle_sink
 
-if [ -x "$here/tools/prepare-assets/check.sh" ]; then
-    "$here/tools/prepare-assets/check.sh"
-fi
+# The committed map data must be what the preparation tool makes from its packages.
+"$here/tools/prepare-assets/check.sh"
 
 cd "$here/build"
 ctest --output-on-failure -j 2
