@@ -4,5 +4,5 @@
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 "$here/tools/install-deps.sh" game
-"$here/tools/build.sh"
+"$here/tools/build.sh" todofuken
 exec "$here/build/ui/todofuken"

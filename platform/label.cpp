@@ -13,7 +13,8 @@ Label::Label(QWidget* parent, const TwipRect& box, const LabelStyle& style) : QL
     setAutoFillBackground(true);
     setFrameStyle(style.border ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
     setLineWidth(1);
-    setAlignment(style.alignment | Qt::AlignTop);
+    // Centred vertically: a line of Japanese text is about as tall as the name tag itself.
+    setAlignment(style.alignment | Qt::AlignVCenter);
     setTextFormat(Qt::PlainText);
     setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true);

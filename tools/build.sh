@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Configures and builds the game, its tests and benchmarks into build/.
+# Configures and builds into build/: the targets named, or everything (the game, its tests and
+# benchmarks).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j "$(nproc)"
+cmake --build build -j "$(nproc)" ${1:+--target "$@"}
