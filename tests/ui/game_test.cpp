@@ -275,6 +275,36 @@ TEST(Move, BeforeAnyStartMovesTheHiddenFirstPieceAndTheEmptyNameTag) {
     EXPECT_EQ(window.state().lastX, 3000);
 }
 
+// How a move gets to the window: sent to the widget under the pointer as Qt would send it, or
+// handed to Qt as the window system hands it over, leaving the routing to Qt itself. The points
+// below are whole pixels, which both ways deliver exactly.
+enum class Delivery { ToTheWidgetUnderThePointer, ThroughTheWindowSystem };
+
+std::ostream& operator<<(std::ostream& out, Delivery how) {
+    return out << (how == Delivery::ThroughTheWindowSystem ? "through the window system"
+                                                           : "to the widget under the pointer");
+}
+
+class Routing : public testing::TestWithParam<Delivery> {
+protected:
+    void moveTo(double x, double y) {
+        if (GetParam() == Delivery::ThroughTheWindowSystem) {
+            window.pointer().moveThroughWindowSystem(test::atTwips(x, y));
+        } else {
+            window.moveTo(x, y);
+        }
+    }
+
+    void expectReachedTheGame(double x, double y) {
+        EXPECT_EQ(window.state().lastX, x);
+        EXPECT_EQ(window.state().lastY, y);
+        EXPECT_EQ(window.currentPiece().left() + window.currentPiece().width() / 2, x);
+        EXPECT_EQ(window.currentPiece().top() + window.currentPiece().height() / 2, y);
+    }
+
+    GameWindow window;
+};
+
 // One pointer path over the board; each step starts where the one before left piece and tag.
 struct RouteStep {
     const char* over;
@@ -282,43 +312,42 @@ struct RouteStep {
     std::function<QWidget&(GameWindow&)> receiver;
 };
 
-TEST(Move, ReachesTheGameWhateverControlLiesUnderThePointer) {
+TEST_P(Routing, MovesReachTheGameWhateverControlLiesUnderThePointer) {
     const std::vector<RouteStep> path = {
-        {"the uncovered part of the count", 1320, 400,
+        {"the uncovered part of the count", 1320, 405,
          [](GameWindow& w) -> QWidget& { return w.form().Label2(); }},
         {"the start button", 600, 300,
          [](GameWindow& w) -> QWidget& { return w.form().Command1(); }},
-        {"the free map", 4000, 3000, [](GameWindow& w) -> QWidget& { return w.form(); }},
-        {"the name tag", 4700, 3100, [](GameWindow& w) -> QWidget& { return w.form().Label1(); }},
-        {"the dragged piece", 4600, 3000,
+        {"the free map", 3990, 3000, [](GameWindow& w) -> QWidget& { return w.form(); }},
+        {"the name tag", 4695, 3105, [](GameWindow& w) -> QWidget& { return w.form().Label1(); }},
+        {"the dragged piece", 4605, 3000,
          [](GameWindow& w) -> QWidget& { return w.currentPiece(); }},
     };
-    GameWindow window;
     window.random().ask(24);
     window.start();
     for (const RouteStep& step : path) {
         SCOPED_TRACE(step.over);
         ASSERT_EQ(&window.under(step.x, step.y), &step.receiver(window));
-        window.moveTo(step.x, step.y);
-        EXPECT_EQ(window.state().lastX, step.x);
-        EXPECT_EQ(window.state().lastY, step.y);
-        EXPECT_EQ(window.currentPiece().left() + window.currentPiece().width() / 2, step.x);
+        moveTo(step.x, step.y);
+        expectReachedTheGame(step.x, step.y);
     }
 }
 
-TEST(Move, OverAPlacedPiecePassesThroughItToTheGame) {
-    GameWindow window;
+TEST_P(Routing, MovesOverAPlacedPiecePassThroughItToTheGame) {
     window.random().ask(24);
     window.start();
     ASSERT_TRUE(window.dropCurrentPiece());
-    window.moveTo(8000, 2000);
+    moveTo(7995, 1995);
     platform::Image& placed = window.form().Image1(24);
     ASSERT_TRUE(placed.geometry().contains(test::atTwips(900, 6000).toPoint()));
-    EXPECT_NE(&window.moveTo(900, 6000), &placed);
-    EXPECT_EQ(window.state().lastX, 900);
-    EXPECT_EQ(window.state().lastY, 6000);
-    EXPECT_EQ(window.currentPiece().left() + window.currentPiece().width() / 2, 900.0f);
+    ASSERT_NE(&window.under(900, 6000), &placed);
+    moveTo(900, 6000);
+    expectReachedTheGame(900, 6000);
 }
+
+INSTANTIATE_TEST_SUITE_P(Deliveries, Routing,
+                         testing::Values(Delivery::ToTheWidgetUnderThePointer,
+                                         Delivery::ThroughTheWindowSystem));
 
 // ---- the placement check
 

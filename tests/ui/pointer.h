@@ -4,7 +4,9 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QTest>
 #include <QWidget>
+#include <QWindow>
 
 namespace test {
 
@@ -46,7 +48,17 @@ public:
         send(widget, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
     }
 
+    // A move as the window system hands it to Qt, which picks the receiver itself and gives it
+    // the position in whole pixels.
+    void moveThroughWindowSystem(QPointF at) {
+        QWindow* handle = window_.windowHandle();
+        qt_handleMouseEvent(handle, at, handle->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                            QEvent::MouseMove, Qt::NoModifier, timestamp_ += 1000);
+    }
+
 private:
+    // The position keeps its fraction of a pixel, so that every whole twip can be reached; Qt's
+    // own dispatch from the window system hands the receiver whole pixels, 15 twips apart.
     void send(QWidget& target, QEvent::Type type, QPointF at, Qt::MouseButton button,
               Qt::MouseButtons held) {
         const QPointF local = at - QPointF(target.mapTo(&window_, QPoint(0, 0)));
@@ -55,6 +67,7 @@ private:
     }
 
     QWidget& window_;
+    int timestamp_ = 0;
 };
 
 } // namespace test
