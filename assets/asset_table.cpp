@@ -1,6 +1,7 @@
 #include "assets/asset_table.h"
 
 #include <QGuiApplication>
+#include <QImageReader>
 
 #include <map>
 
@@ -19,12 +20,19 @@ QString resourcePath(std::string_view id, bool twice) {
     return QString(":/pictures/%1%2.png").arg(name, twice ? "@2x" : "");
 }
 
-QPixmap load(std::string_view id) {
-    const bool twice = qGuiApp->devicePixelRatio() >= kTwiceFrom;
-    QPixmap pixmap(resourcePath(id, twice));
+// Read as PNG outright: left to guess the format, Qt would first load every image format plugin
+// and ask each of them, which slows the program's start.
+QPixmap read(std::string_view id, bool twice) {
+    QImageReader reader(resourcePath(id, twice), "png");
+    reader.setAutoDetectImageFormat(false);
+    QPixmap pixmap = QPixmap::fromImage(reader.read());
     Q_ASSERT_X(!pixmap.isNull(), "assets::picture", "unknown asset id");
     pixmap.setDevicePixelRatio(twice ? 2.0 : 1.0);
     return pixmap;
+}
+
+QPixmap load(std::string_view id) {
+    return read(id, qGuiApp->devicePixelRatio() >= kTwiceFrom);
 }
 
 } // namespace
@@ -51,8 +59,8 @@ QIcon icon(std::string_view id) {
     auto found = cache.find(id);
     if (found == cache.end()) {
         QIcon made;
-        made.addFile(resourcePath(id, false));
-        made.addFile(resourcePath(id, true));
+        for (const bool twice : {false, true})
+            made.addPixmap(read(id, twice));
         found = cache.emplace(std::string(id), made).first;
     }
     return found->second;
