@@ -40,14 +40,13 @@ public:
 
     void ask(std::int16_t piece) { script_.push_back(piece); }
 
-    void reseedFromClock() override { ++reseeds; }
+    // The order is fixed by the seed given at construction; the clock plays no part.
+    void reseedFromClock() override {}
     float next() override {
         const int piece = script_.empty() ? pieces_(generator_) : takeScripted();
         // The middle of the piece's stretch of [0, 1), well clear of rounding at either end.
         return (static_cast<float>(piece) + 0.5f) / quiz::kPrefectureCount;
     }
-
-    int reseeds = 0;
 
 private:
     int takeScripted() {
