@@ -22,25 +22,23 @@ QAudioFormat formatOf(const quiz::WavClip& clip) {
 
 } // namespace
 
-AudioPlayer::AudioPlayer(QObject* parent) : QObject(parent), chime_(quiz::defaultChime()) {}
-
-AudioPlayer::~AudioPlayer() {
-    stop();
+void AudioPlayer::StopAndDeleteLater::operator()(QAudioSink* sink) const {
+    sink->stop();
+    sink->deleteLater();
 }
 
+AudioPlayer::AudioPlayer(QObject* parent) : QObject(parent), chime_(quiz::defaultChime()) {}
+
+AudioPlayer::~AudioPlayer() = default;
+
 void AudioPlayer::playFile(const std::string& fileName) {
-    stop();
+    sink_.reset();
+    buffer_.close();
     const auto bytes = readAudioFile(fileName, kMaxFileBytes);
     auto clip = bytes ? quiz::parseWavClip(*bytes) : std::nullopt;
     lastChoice_ = clip ? Choice::File : Choice::Chime;
     clip_ = clip ? std::move(*clip) : chime_;
     start();
-}
-
-// The sink reads from the buffer, so it goes first.
-void AudioPlayer::stop() {
-    sink_.reset();
-    buffer_.close();
 }
 
 void AudioPlayer::start() {
@@ -51,7 +49,7 @@ void AudioPlayer::start() {
     buffer_.setData(reinterpret_cast<const char*>(clip_.samples.data()),
                     static_cast<qsizetype>(clip_.samples.size()));
     buffer_.open(QIODevice::ReadOnly);
-    sink_ = std::make_unique<QAudioSink>(device, formatOf(clip_));
+    sink_.reset(new QAudioSink(device, formatOf(clip_)));
     sink_->start(&buffer_);
 }
 

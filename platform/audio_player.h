@@ -18,8 +18,6 @@ namespace platform {
 // played; a file that cannot be used gives our own default chime instead. Nothing is ever
 // reported: with no audio device the play is silent. The sound stops with the player.
 class AudioPlayer : public QObject, public quiz::SoundPlayer {
-    Q_OBJECT
-
 public:
     // Larger files are not what a short sound is made of and are not read at all.
     static constexpr std::size_t kMaxFileBytes = 16 * 1024 * 1024;
@@ -36,14 +34,20 @@ public:
     const quiz::WavClip& lastClip() const { return clip_; }
 
 private:
-    void stop();
+    // Silences a sink at once but leaves its deletion to the event loop: deleting a sink runs the
+    // event loop, which must never happen inside a game handler, and would feed a sink that is
+    // still playing after its stream is gone.
+    struct StopAndDeleteLater {
+        void operator()(QAudioSink* sink) const;
+    };
+
     void start();
 
     const quiz::WavClip chime_;
     Choice lastChoice_ = Choice::Nothing;
     quiz::WavClip clip_;
     QBuffer buffer_;
-    std::unique_ptr<QAudioSink> sink_;
+    std::unique_ptr<QAudioSink, StopAndDeleteLater> sink_; // after the buffer it reads
 };
 
 } // namespace platform

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <random>
+#include <utility>
 
 namespace quiz {
 
@@ -25,12 +26,17 @@ std::uint64_t randomDeviceSalt() {
 
 } // namespace
 
-ClockRandomSource::ClockRandomSource() : processSalt_(randomDeviceSalt()) {}
+ClockRandomSource::ClockRandomSource(Clock clock)
+    : clock_(std::move(clock)), salt_(randomDeviceSalt()) {}
+
+std::uint64_t ClockRandomSource::highResolutionTicks() {
+    const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
+    return static_cast<std::uint64_t>(ticks);
+}
 
 void ClockRandomSource::reseedFromClock() {
-    const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
     ++reseedCount_;
-    state_ = mix64(static_cast<std::uint64_t>(ticks) ^ mix64(processSalt_ + reseedCount_));
+    state_ = mix64(clock_() ^ mix64(salt_ + reseedCount_ * kGoldenGamma));
 }
 
 float ClockRandomSource::next() {
