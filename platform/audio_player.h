@@ -34,9 +34,9 @@ public:
     const quiz::WavClip& lastClip() const { return clip_; }
 
 private:
-    // Silences a sink at once but leaves its deletion to the event loop: deleting a sink runs the
-    // event loop, which must never happen inside a game handler, and would feed a sink that is
-    // still playing after its stream is gone.
+    // Silences a sink at once but leaves its deletion to the event loop. Deleting a sink runs the
+    // event loop, which must never happen inside a game handler; and a sink deleted while still
+    // playing can be fed once more after its stream is closed, which aborts in the sound library.
     struct StopAndDeleteLater {
         void operator()(QAudioSink* sink) const;
     };

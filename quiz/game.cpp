@@ -92,8 +92,8 @@ void Game::NextQuestion() {
     if (state_.placedCount >= kPrefectureCount) {
         return;
     }
-    // The clock is read afresh on every pass, and the source promises a new state each time, so
-    // a pass that hits an asked piece is not repeated until the clock moves on.
+    // Every pass re-seeds from the clock, and the source gives a new state even within one clock
+    // tick, so a pass that hits an asked piece is not simply repeated until the clock moves on.
     do {
         random_.reseedFromClock();
         const float r = random_.next();
