@@ -3,10 +3,18 @@
 
 #include <QApplication>
 
+#include <cstdio>
+#include <cstdlib>
+
 int main(int argc, char* argv[]) {
     if (!ui::canOpenWindows())
         return 1;
     QApplication app(argc, argv);
     ui::openFirstWindow();
-    return app.exec();
+    const int status = app.exec();
+    // Qt 6.4's PulseAudio back end can abort while tearing down a sound stream that closed just
+    // before the process ends. Nothing is saved, so the process leaves without running
+    // destructors.
+    std::fflush(nullptr);
+    std::_Exit(status);
 }

@@ -1,6 +1,7 @@
 #include "platform/audio_player.h"
 #include "quiz/default_chime.h"
 #include "tests/quiz/wav_bytes.h"
+#include "tests/temporary_working_folder.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -55,20 +56,14 @@ private:
 
 class AudioPlayerTest : public testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(folder_.isValid());
-        previous_ = QDir::currentPath();
-        ASSERT_TRUE(QDir::setCurrent(folder_.path()));
-    }
-    void TearDown() override { QDir::setCurrent(previous_); }
+    void SetUp() override { ASSERT_TRUE(folder_.entered()); }
 
     void expectChime() const {
         EXPECT_EQ(player_.lastChoice(), Choice::Chime);
         EXPECT_EQ(player_.lastClip().samples, quiz::defaultChime().samples);
     }
 
-    QTemporaryDir folder_;
-    QString previous_;
+    test::TemporaryWorkingFolder folder_;
     platform::AudioPlayer player_;
 };
 

@@ -1,8 +1,6 @@
 #include "platform/audio_player.h"
+#include "tests/temporary_working_folder.h"
 #include "tests/ui/game_window.h"
-
-#include <QDir>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -67,16 +65,10 @@ struct SoundFileCase {
 
 class SoundFile : public testing::TestWithParam<SoundFileCase> {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(folder_.isValid());
-        previous_ = QDir::currentPath();
-        ASSERT_TRUE(QDir::setCurrent(folder_.path()));
-    }
-    void TearDown() override { QDir::setCurrent(previous_); }
+    void SetUp() override { ASSERT_TRUE(folder_.entered()); }
 
 private:
-    QTemporaryDir folder_;
-    QString previous_;
+    test::TemporaryWorkingFolder folder_;
 };
 
 // The file is looked at afresh at every drop: the first drop finds none, the second finds what
