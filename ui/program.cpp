@@ -38,6 +38,7 @@ void warmUpMainWindow() {
 } // namespace
 
 void openFirstWindow() {
+    QApplication::setWindowIcon(assets::icon(assets::kIconMain));
     auto* title = new Cright([]() -> QWidget* {
         Form1& form = mainWindow();
         form.show();
