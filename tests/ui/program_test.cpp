@@ -1,0 +1,38 @@
+#include "assets/asset_table.h"
+#include "ui/cright.h"
+#include "ui/form1.h"
+#include "ui/program.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+template <typename Window> QList<Window*> shownWindows() {
+    QList<Window*> found;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* window = qobject_cast<Window*>(widget); window && window->isVisible())
+            found.push_back(window);
+    return found;
+}
+
+TEST(Program, StartsWithTheTitleAloneAndHandsOverToOneMainWindow) {
+    ui::openFirstWindow();
+    EXPECT_EQ(QApplication::windowIcon().pixmap(32).toImage(),
+              assets::icon(assets::kIconMain).pixmap(32).toImage());
+    ASSERT_EQ(shownWindows<ui::Cright>().size(), 1);
+    QPointer<ui::Cright> title = shownWindows<ui::Cright>().first();
+    EXPECT_TRUE(shownWindows<ui::Form1>().isEmpty()) << "no main window before the hand-over";
+
+    ASSERT_TRUE(QTest::qWaitFor([] { return !shownWindows<ui::Form1>().isEmpty(); }, 5000));
+    QTest::qWait(50); // the title window is deleted on the loop's next pass
+    EXPECT_TRUE(title.isNull());
+    ASSERT_EQ(shownWindows<ui::Form1>().size(), 1);
+    EXPECT_EQ(shownWindows<ui::Form1>().first(), &ui::mainWindow());
+    delete &ui::mainWindow();
+}
+
+} // namespace
