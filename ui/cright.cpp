@@ -1,8 +1,7 @@
 #include "ui/cright.h"
 
 #include "assets/asset_table.h"
-
-#include <QApplication>
+#include "platform/system_colours.h"
 
 #include <cmath>
 
@@ -16,10 +15,6 @@ constexpr platform::TwipRect kClientArea = {3390, 2880, 6480, 3480};
 constexpr std::int32_t kFirstInterval = 50;
 constexpr std::int16_t kLastStep = layout::kStepCount - 1;
 constexpr std::int16_t kHandOverFrame = 27;
-
-QColor windowColour() {
-    return QApplication::palette().color(QPalette::Base);
-}
 
 QPixmap ballPicture(std::int16_t step) {
     return step == kLastStep ? assets::picture(assets::kGlobe)
@@ -55,10 +50,10 @@ void Cright::createControls() {
                                          assets::picture(assets::kTitleBanner), {Qt::white});
     for (std::int16_t k = kLastStep; k >= 0; --k)
         picture1_.set(k, new platform::PictureBox(picture7_, layout::kCoverBoxes[k], QPixmap(),
-                                                  {windowColour()}));
+                                                  {platform::windowColour()}));
     for (std::int16_t k = 0; k <= kLastStep; ++k)
         picture8_.set(k, new platform::PictureBox(picture7_, layout::kBallBoxes[k], ballPicture(k),
-                                                  {windowColour()}));
+                                                  {platform::windowColour()}));
     // The timer runs from the moment the window is created.
     timer1_ = new platform::Timer(this, kFirstInterval, true);
     connect(timer1_, &platform::Timer::tick, this, &Cright::Timer1_Timer);

@@ -2,23 +2,16 @@
 
 #include "assets/asset_table.h"
 #include "platform/audio_player.h"
+#include "platform/system_colours.h"
 #include "quiz/clock_random_source.h"
 #include "ui/form1_layout.h"
-
-#include <QApplication>
 
 namespace ui {
 namespace {
 
 namespace layout = form1_layout;
-
-QColor windowColour() {
-    return QApplication::palette().color(QPalette::Base);
-}
-
-QColor windowTextColour() {
-    return QApplication::palette().color(QPalette::Text);
-}
+using platform::windowColour;
+using platform::windowTextColour;
 
 platform::TwipRect pieceBox(const quiz::PrefectureRow& row) {
     return {row.left, row.top, row.width, row.height};
