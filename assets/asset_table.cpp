@@ -11,10 +11,6 @@ namespace {
 // From this device pixel ratio on, the pictures drawn at twice the size look sharper.
 constexpr double kTwiceFrom = 1.5;
 
-QString twoDigits(int n) {
-    return QString("%1").arg(n, 2, 10, QChar('0'));
-}
-
 QString resourcePath(std::string_view id, bool twice) {
     const QString name = QString::fromUtf8(id.data(), static_cast<qsizetype>(id.size()));
     return QString(":/pictures/%1%2.png").arg(name, twice ? "@2x" : "");
@@ -36,14 +32,6 @@ QPixmap load(std::string_view id) {
 }
 
 } // namespace
-
-std::string pieceId(int index) {
-    return "piece_" + twoDigits(index).toStdString();
-}
-
-std::string ballId(int index) {
-    return "ball_" + twoDigits(index).toStdString();
-}
 
 QPixmap picture(std::string_view id) {
     static std::map<std::string, QPixmap, std::less<>> cache;

@@ -1,5 +1,6 @@
 #include "assets/generator/all_pictures.h"
 
+#include "assets/asset_ids.h"
 #include "assets/generator/ball_picture.h"
 #include "assets/generator/banner_picture.h"
 #include "assets/generator/coin_picture.h"
@@ -22,13 +23,13 @@ namespace {
 constexpr std::array<int, 2> kScales = {1, 2};
 
 // From crimson to blue, the hue falling by about 12 degrees from ball to ball.
-constexpr std::array<QRgb, 11> kBallBodies = {
+constexpr std::array<QRgb, assets::kBallCount> kBallBodies = {
     0xf0004a, 0xf00077, 0xf000aa, 0xf000d7, 0xd700f0, 0xa900f0,
     0x7700f0, 0x4900f0, 0x1700f0, 0x0017f0, 0x004af0,
 };
 
-QString twoDigits(int n) {
-    return QString("%1").arg(n, 2, 10, QChar('0'));
+QString idOf(std::string_view id) {
+    return QString::fromUtf8(id.data(), static_cast<qsizetype>(id.size()));
 }
 
 void drawMaps(const QDir& data, PictureWriter& writer) {
@@ -39,10 +40,10 @@ void drawMaps(const QDir& data, PictureWriter& writer) {
     }
     for (int scale : kScales) {
         const MapRaster raster(outlines, lake.front(), scale);
-        writer.write("map_colored", scale, drawColoredMap(raster));
-        writer.write("map_blank", scale, drawBlankMap(scale));
+        writer.write(idOf(assets::kMapColored), scale, drawColoredMap(raster));
+        writer.write(idOf(assets::kMapBlank), scale, drawBlankMap(scale));
         for (int i = 0; i < quiz::kPrefectureCount; ++i) {
-            writer.write("piece_" + twoDigits(i), scale, drawPiece(raster, i));
+            writer.write(idOf(assets::pieceId(i)), scale, drawPiece(raster, i));
         }
     }
 }
@@ -55,14 +56,15 @@ void drawAllPictures(const QString& dataDir, const QString& fontFamily, PictureW
     const auto land = readRings(data.filePath("globe.txt"));
     const auto islands = readRings(data.filePath("icon.txt"));
     for (int scale : kScales) {
-        writer.write("coin", scale, drawCoin(scale, fontFamily));
-        writer.write("title_banner", scale, drawBanner(scale, fontFamily));
+        writer.write(idOf(assets::kCoin), scale, drawCoin(scale, fontFamily));
+        writer.write(idOf(assets::kTitleBanner), scale, drawBanner(scale, fontFamily));
         for (std::size_t i = 0; i < kBallBodies.size(); ++i) {
-            writer.write("ball_" + twoDigits(i), scale, drawBall(QColor(kBallBodies[i]), scale));
+            writer.write(idOf(assets::ballId(static_cast<int>(i))), scale,
+                         drawBall(QColor(kBallBodies[i]), scale));
         }
-        writer.write("globe", scale, drawGlobe(land, scale));
-        writer.write("icon_main", scale, drawMainIcon(islands, scale));
-        writer.write("icon_title", scale, drawTitleIcon(scale, fontFamily));
+        writer.write(idOf(assets::kGlobe), scale, drawGlobe(land, scale));
+        writer.write(idOf(assets::kIconMain), scale, drawMainIcon(islands, scale));
+        writer.write(idOf(assets::kIconTitle), scale, drawTitleIcon(scale, fontFamily));
     }
     writer.writeSheet("contact_sheet.png", drawContactSheet(writer.written(), fontFamily));
 }

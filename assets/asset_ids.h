@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+// The ids of the pictures, shared by the program that draws them and the table that serves
+// them to the windows.
+namespace assets {
+
+inline constexpr std::string_view kMapColored = "map_colored";
+inline constexpr std::string_view kMapBlank = "map_blank";
+inline constexpr std::string_view kCoin = "coin";
+inline constexpr std::string_view kTitleBanner = "title_banner";
+inline constexpr std::string_view kGlobe = "globe";
+inline constexpr std::string_view kIconMain = "icon_main";
+inline constexpr std::string_view kIconTitle = "icon_title";
+
+inline constexpr int kPieceCount = 47;
+inline constexpr int kBallCount = 11;
+
+// A family name and a two-digit index: "piece_07".
+inline std::string numberedId(std::string_view family, int index) {
+    char digits[8];
+    std::snprintf(digits, sizeof digits, "_%02d", index);
+    return std::string(family) + digits;
+}
+
+inline std::string pieceId(int index) {
+    return numberedId("piece", index);
+} // piece_00 .. 46
+inline std::string ballId(int index) {
+    return numberedId("ball", index);
+} // ball_00 .. 10
+
+} // namespace assets
