@@ -1,6 +1,4 @@
-#include "platform/placement.h"
 #include "quiz/default_chime.h"
-#include "quiz/prefecture_table.h"
 #include "tests/e2e/main_window_session.h"
 #include "tests/e2e/piece_finder.h"
 #include "tests/e2e/sound_recorder.h"
@@ -19,14 +17,6 @@ namespace layout = ui::form1_layout;
 
 constexpr double kOwnToneHz = 600; // well apart from the notes of the built-in chime
 constexpr auto kSoundTimeout = 5s;
-
-// Where the top-left corner of a piece centred on the pointer is drawn: the piece's box is
-// moved by half its size in twips, then put on the nearest pixel.
-QPoint centredOn(QPoint pointer, int piece) {
-    const quiz::PrefectureRow& row = quiz::kPrefectures[piece];
-    return {platform::twipsToPixels(platform::pixelsToTwips(pointer.x()) - row.width / 2.0f),
-            platform::twipsToPixels(platform::pixelsToTwips(pointer.y()) - row.height / 2.0f)};
-}
 
 // The pixel nearest the middle of a piece's place on the map.
 QPoint targetCentre(int piece) {
@@ -82,7 +72,7 @@ TEST_F(GameOnScreen, AStartShowsAPieceThatFollowsThePointer) {
 
     for (const QPoint pointer : {QPoint(460, 400), QPoint(330, 470)}) {
         session_.moveTo(pointer);
-        const QPoint at = centredOn(pointer, *piece);
+        const QPoint at = PieceFinder::centredOn(pointer, *piece);
         const QImage seen = session_.waitFor([&](const QImage& s) {
             return finder_.match(s, *piece, at) >= PieceFinder::kGoodMatch;
         });

@@ -7,7 +7,7 @@
 
 #include <QPainter>
 
-#include <algorithm>
+#include <cstddef>
 
 namespace e2e {
 namespace {
@@ -38,8 +38,8 @@ PieceFinder::PieceFinder(QImage baseline) : baseline_(std::move(baseline)) {
 
 double PieceFinder::match(const QImage& screen, int piece, QPoint at,
                           std::span<const int> placed) const {
-    const QRect around = QRect(at, boxSize(piece)).adjusted(-2, -2, 2, 2);
-    return overlap(screen, piece, at, around, placed);
+    const QRect area = areaOf(QRect(at, boxSize(piece)).adjusted(-2, -2, 2, 2), screen);
+    return overlap(screen, piece, at, area, ignored(area, placed));
 }
 
 // Every piece is weighed over the same area, the union of all boxes at that spot, so that ink
@@ -49,9 +49,11 @@ std::optional<int> PieceFinder::recognise(const QImage& screen, QPoint at,
     QRect around;
     for (int piece = 0; piece < quiz::kPrefectureCount; ++piece)
         around |= QRect(at, boxSize(piece));
+    const QRect area = areaOf(around, screen);
+    const std::vector<bool> skip = ignored(area, placed);
     std::vector<int> good;
     for (int piece = 0; piece < quiz::kPrefectureCount; ++piece)
-        if (overlap(screen, piece, at, around, placed) >= kGoodMatch)
+        if (overlap(screen, piece, at, area, skip) >= kGoodMatch)
             good.push_back(piece);
     if (good.size() != 1)
         return std::nullopt;
@@ -67,18 +69,42 @@ QPoint PieceFinder::startSpot() {
     return platform::pixelRect(kStartSpot).topLeft();
 }
 
-double PieceFinder::overlap(const QImage& screen, int piece, QPoint at, const QRect& around,
-                            std::span<const int> placed) const {
-    const QRect area = around & screen.rect() & baseline_.rect();
+// The piece's box is moved by half its size in twips, then put on the nearest pixel.
+QPoint PieceFinder::centredOn(QPoint pointer, int piece) {
+    const quiz::PrefectureRow& row = quiz::kPrefectures[piece];
+    return {platform::twipsToPixels(platform::pixelsToTwips(pointer.x()) - row.width / 2.0f),
+            platform::twipsToPixels(platform::pixelsToTwips(pointer.y()) - row.height / 2.0f)};
+}
+
+// Worked out once for all the pieces weighed over the area, since a game has up to 46 placed.
+std::vector<bool> PieceFinder::ignored(const QRect& area, std::span<const int> placed) const {
+    std::vector<bool> skip(static_cast<std::size_t>(area.width()) * area.height());
+    const auto cell = [&](int x, int y) {
+        return skip[static_cast<std::size_t>(y - area.top()) * area.width() + (x - area.left())];
+    };
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            cell(x, y) = isDark(baseline_.pixel(x, y));
+    for (const int piece : placed) {
+        const QRect box = targetBox(piece);
+        const QRect covered = box & area;
+        for (int y = covered.top(); y <= covered.bottom(); ++y)
+            for (int x = covered.left(); x <= covered.right(); ++x)
+                if (inSilhouette(piece, box.topLeft(), {x, y}))
+                    cell(x, y) = true;
+    }
+    return skip;
+}
+
+double PieceFinder::overlap(const QImage& screen, int piece, QPoint at, const QRect& area,
+                            const std::vector<bool>& ignored) const {
     long both = 0;
     long either = 0;
+    std::size_t index = 0;
     for (int y = area.top(); y <= area.bottom(); ++y) {
         for (int x = area.left(); x <= area.right(); ++x) {
             const QPoint pixel(x, y);
-            const bool known = std::ranges::any_of(placed, [&](int other) {
-                return inSilhouette(other, targetBox(other).topLeft(), pixel);
-            });
-            if (known || isDark(baseline_.pixel(pixel)))
+            if (ignored[index++])
                 continue;
             const bool fresh = isDark(screen.pixel(pixel));
             const bool drawn = inSilhouette(piece, at, pixel);

@@ -36,11 +36,20 @@ public:
     static QRect targetBox(int piece);
     // The pixel where a new piece's top-left corner is put.
     static QPoint startSpot();
+    // The pixel where the top-left corner of a piece centred on the pointer is drawn.
+    static QPoint centredOn(QPoint pointer, int piece);
 
 private:
-    double overlap(const QImage& screen, int piece, QPoint at, const QRect& around,
-                   std::span<const int> placed) const;
+    // The pixels of an area that say nothing about a new piece: dark on the baseline, or under
+    // a placed piece's silhouette. Row by row over the area.
+    std::vector<bool> ignored(const QRect& area, std::span<const int> placed) const;
+    double overlap(const QImage& screen, int piece, QPoint at, const QRect& area,
+                   const std::vector<bool>& ignored) const;
     bool inSilhouette(int piece, QPoint at, QPoint pixel) const;
+    // Where both the screen's picture and the baseline have pixels.
+    QRect areaOf(const QRect& around, const QImage& screen) const {
+        return around & screen.rect() & baseline_.rect();
+    }
 
     QImage baseline_;
     std::vector<QImage> silhouettes_; // by piece; dark pixels are the piece

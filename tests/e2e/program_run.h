@@ -26,6 +26,7 @@ public:
     void putFile(const QString& name, const QByteArray& bytes) const;
 
     bool isRunning() const { return process_.state() != QProcess::NotRunning; }
+    qint64 processId() const { return process_.processId(); }
 
     // Waits up to the timeout for the program to end; true if it ended by itself.
     bool waitForExit(std::chrono::milliseconds timeout);
