@@ -41,3 +41,4 @@ export TODOFUKEN_TEST_SINK=puzzle_sink
 
 cd "$here/build"
 ctest --output-on-failure -j 2
+"$here/tools/check-sanitized.sh"

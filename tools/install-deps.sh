@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that are missing: "game" for building and playing, "test" for
-# that and everything the tests and benchmarks use (X server, pointer driver, sound server).
+# that and everything the tests and benchmarks use (X server, pointer driver, sound server, clang
+# for the sanitizer build and the fuzzer).
 set -euo pipefail
 
 game_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins
     libgl-dev libxcb1-dev fonts-noto-cjk)
-test_packages=(libgtest-dev libbenchmark-dev xvfb xdotool x11-utils pulseaudio pulseaudio-utils)
+test_packages=(libgtest-dev libbenchmark-dev xvfb xdotool x11-utils pulseaudio pulseaudio-utils
+    clang libclang-rt-14-dev)
 
 packages=("${game_packages[@]}")
 if [ "${1:-game}" = test ]; then

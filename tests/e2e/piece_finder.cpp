@@ -3,11 +3,8 @@
 #include "assets/asset_table.h"
 #include "platform/placement.h"
 #include "quiz/prefecture_table.h"
-#include "tests/e2e/screen.h"
 
 #include <QPainter>
-
-#include <cstddef>
 
 namespace e2e {
 namespace {
@@ -20,18 +17,19 @@ QSize boxSize(int piece) {
 }
 
 // The piece drawn the way an image control draws it, over white.
-QImage silhouette(int piece) {
+DarkMask silhouette(int piece) {
     QImage drawn(boxSize(piece), QImage::Format_RGB32);
     drawn.fill(Qt::white);
     QPainter painter(&drawn);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawPixmap(drawn.rect(), assets::picture(assets::pieceId(piece)));
-    return drawn;
+    painter.end();
+    return DarkMask(drawn, drawn.rect());
 }
 
 } // namespace
 
-PieceFinder::PieceFinder(QImage baseline) : baseline_(std::move(baseline)) {
+PieceFinder::PieceFinder(const QImage& baseline) : baseline_(baseline, baseline.rect()) {
     for (int piece = 0; piece < quiz::kPrefectureCount; ++piece)
         silhouettes_.push_back(silhouette(piece));
 }
@@ -39,7 +37,7 @@ PieceFinder::PieceFinder(QImage baseline) : baseline_(std::move(baseline)) {
 double PieceFinder::match(const QImage& screen, int piece, QPoint at,
                           std::span<const int> placed) const {
     const QRect area = areaOf(QRect(at, boxSize(piece)).adjusted(-2, -2, 2, 2), screen);
-    return overlap(screen, piece, at, area, ignored(area, placed));
+    return overlap(DarkMask(screen, area), piece, at, ignored(area, placed));
 }
 
 // Every piece is weighed over the same area, the union of all boxes at that spot, so that ink
@@ -50,10 +48,11 @@ std::optional<int> PieceFinder::recognise(const QImage& screen, QPoint at,
     for (int piece = 0; piece < quiz::kPrefectureCount; ++piece)
         around |= QRect(at, boxSize(piece));
     const QRect area = areaOf(around, screen);
-    const std::vector<bool> skip = ignored(area, placed);
+    const DarkMask ink(screen, area);
+    const DarkMask skip = ignored(area, placed);
     std::vector<int> good;
     for (int piece = 0; piece < quiz::kPrefectureCount; ++piece)
-        if (overlap(screen, piece, at, area, skip) >= kGoodMatch)
+        if (overlap(ink, piece, at, skip) >= kGoodMatch)
             good.push_back(piece);
     if (good.size() != 1)
         return std::nullopt;
@@ -77,48 +76,40 @@ QPoint PieceFinder::centredOn(QPoint pointer, int piece) {
 }
 
 // Worked out once for all the pieces weighed over the area, since a game has up to 46 placed.
-std::vector<bool> PieceFinder::ignored(const QRect& area, std::span<const int> placed) const {
-    std::vector<bool> skip(static_cast<std::size_t>(area.width()) * area.height());
-    const auto cell = [&](int x, int y) {
-        return skip[static_cast<std::size_t>(y - area.top()) * area.width() + (x - area.left())];
-    };
+DarkMask PieceFinder::ignored(const QRect& area, std::span<const int> placed) const {
+    DarkMask skip(area);
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
-            cell(x, y) = isDark(baseline_.pixel(x, y));
+            if (baseline_.dark({x, y}))
+                skip.mark({x, y});
     for (const int piece : placed) {
         const QRect box = targetBox(piece);
         const QRect covered = box & area;
         for (int y = covered.top(); y <= covered.bottom(); ++y)
             for (int x = covered.left(); x <= covered.right(); ++x)
                 if (inSilhouette(piece, box.topLeft(), {x, y}))
-                    cell(x, y) = true;
+                    skip.mark({x, y});
     }
     return skip;
 }
 
-double PieceFinder::overlap(const QImage& screen, int piece, QPoint at, const QRect& area,
-                            const std::vector<bool>& ignored) const {
+double PieceFinder::overlap(const DarkMask& ink, int piece, QPoint at,
+                            const DarkMask& ignored) const {
+    const QRect& area = ink.rect();
     long both = 0;
     long either = 0;
-    std::size_t index = 0;
     for (int y = area.top(); y <= area.bottom(); ++y) {
         for (int x = area.left(); x <= area.right(); ++x) {
             const QPoint pixel(x, y);
-            if (ignored[index++])
+            if (ignored.dark(pixel))
                 continue;
-            const bool fresh = isDark(screen.pixel(pixel));
+            const bool fresh = ink.dark(pixel);
             const bool drawn = inSilhouette(piece, at, pixel);
             both += fresh && drawn ? 1 : 0;
             either += fresh || drawn ? 1 : 0;
         }
     }
     return either == 0 ? 0.0 : static_cast<double>(both) / static_cast<double>(either);
-}
-
-bool PieceFinder::inSilhouette(int piece, QPoint at, QPoint pixel) const {
-    const QImage& shape = silhouettes_[piece];
-    const QPoint inside = pixel - at;
-    return shape.rect().contains(inside) && isDark(shape.pixel(inside));
 }
 
 } // namespace e2e

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/e2e/dark_mask.h"
+
 #include <QImage>
 #include <QPoint>
 #include <QRect>
@@ -19,7 +21,7 @@ public:
     // A match at least this good means the piece is there.
     static constexpr double kGoodMatch = 0.75;
 
-    explicit PieceFinder(QImage baseline);
+    explicit PieceFinder(const QImage& baseline);
 
     // How well the piece drawn with its top-left at the given pixel explains the fresh ink
     // around its box: the overlap of its silhouette and that ink over their union, 0 to 1.
@@ -41,18 +43,19 @@ public:
 
 private:
     // The pixels of an area that say nothing about a new piece: dark on the baseline, or under
-    // a placed piece's silhouette. Row by row over the area.
-    std::vector<bool> ignored(const QRect& area, std::span<const int> placed) const;
-    double overlap(const QImage& screen, int piece, QPoint at, const QRect& area,
-                   const std::vector<bool>& ignored) const;
-    bool inSilhouette(int piece, QPoint at, QPoint pixel) const;
+    // a placed piece's silhouette.
+    DarkMask ignored(const QRect& area, std::span<const int> placed) const;
+    double overlap(const DarkMask& ink, int piece, QPoint at, const DarkMask& ignored) const;
+    bool inSilhouette(int piece, QPoint at, QPoint pixel) const {
+        return silhouettes_[piece].dark(pixel - at);
+    }
     // Where both the screen's picture and the baseline have pixels.
     QRect areaOf(const QRect& around, const QImage& screen) const {
         return around & screen.rect() & baseline_.rect();
     }
 
-    QImage baseline_;
-    std::vector<QImage> silhouettes_; // by piece; dark pixels are the piece
+    DarkMask baseline_;
+    std::vector<DarkMask> silhouettes_; // by piece, each with its top-left at 0, 0
 };
 
 } // namespace e2e

@@ -153,24 +153,25 @@ private:
             clickLeft();
     }
 
+    // A restart comes seldom enough that most games are finished first.
     void randomEvent() {
-        const int roll = between(0, 99);
-        if (roll < 30) {
+        const int roll = between(0, 999);
+        if (roll < 300) {
             session_.moveTo(pointIn(client()));
-        } else if (roll < 35) {
+        } else if (roll < 350) {
             movePointer(pointIn(kScreen)); // mostly far outside the window
-        } else if (roll < 40) {
+        } else if (roll < 400) {
             const QPoint far = pointIn(kScreen);
             movePointer(far);
             if (!pixelRect(layout::kClientArea).contains(far))
                 clickLeft(); // on the bare desktop
-        } else if (roll < 55) {
+        } else if (roll < 550) {
             click(pointIn(client()));
-        } else if (roll < 60) {
+        } else if (roll < 600) {
             click(MainWindowSession::centreOf(chance(50) ? layout::kCommand2 : layout::kCommand3));
-        } else if (roll < 61) {
+        } else if (roll < 603) {
             click(MainWindowSession::centreOf(layout::kCommand1));
-        } else if (roll < 75) {
+        } else if (roll < 750) {
             // Around the place of the current piece, within and beyond the tolerance.
             click(targetCentre() + QPoint(between(-40, 40), between(-40, 40)));
         } else {

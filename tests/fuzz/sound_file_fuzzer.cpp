@@ -52,8 +52,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string path = (folder / "seikai2.wav").string();
+    // A new file each time: rewriting one in place makes some file systems write it to disk.
+    std::filesystem::remove(path);
     {
-        std::ofstream file(path, std::ios::binary | std::ios::trunc);
+        std::ofstream file(path, std::ios::binary);
         file.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
         if (!file) {
             std::fprintf(stderr, "sound_file_fuzzer: cannot write %s\n", path.c_str());
