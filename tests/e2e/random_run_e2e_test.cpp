@@ -294,10 +294,13 @@ private:
         const QImage seen = session_.waitFor(there);
         ASSERT_TRUE(there(seen)) << (pieceSeen ? "piece " + std::to_string(current_) + " and " : "")
                                  << "the name tag follow the pointer to " << pointer.x() << ","
-                                 << pointer.y();
+                                 << pointer.y() << "; piece match "
+                                 << finder_.match(seen, current_, pieceAt, placed_) << " with "
+                                 << placed_.size() << " placed, tag colour "
+                                 << QColor(seen.pixel(tagInside)).name().toStdString();
     }
 
-    // How much of a box lies under placed pieces or shown coins, in pixels.
+    // How much of a box lies under placed pieces or the controls over them, in pixels.
     int hiddenArea(const QRect& box) const {
         int hidden = 0;
         const auto add = [&](const QRect& other) {
@@ -306,8 +309,8 @@ private:
         };
         for (const int piece : placed_)
             add(PieceFinder::targetBox(piece));
-        for (int slot = 0; slot < std::min(coins_, quiz::kCoinSlotCount); ++slot)
-            add(pixelRect(layout::kCoinSlots[slot].coin));
+        for (const auto& control : controlsOnTop())
+            add(control.first);
         return hidden;
     }
 
