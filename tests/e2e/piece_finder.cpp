@@ -37,7 +37,7 @@ PieceFinder::PieceFinder(const QImage& baseline) : baseline_(baseline, baseline.
 double PieceFinder::match(const QImage& screen, int piece, QPoint at,
                           std::span<const int> placed) const {
     const QRect area = areaOf(QRect(at, boxSize(piece)).adjusted(-2, -2, 2, 2), screen);
-    return overlap(DarkMask(screen, area), piece, at, ignored(area, placed));
+    return overlap(freshInk(screen, area, placed), piece, at);
 }
 
 // Every piece is weighed over the same area, the union of all boxes at that spot, so that ink
@@ -47,12 +47,10 @@ std::optional<int> PieceFinder::recognise(const QImage& screen, QPoint at,
     QRect around;
     for (int piece = 0; piece < quiz::kPrefectureCount; ++piece)
         around |= QRect(at, boxSize(piece));
-    const QRect area = areaOf(around, screen);
-    const DarkMask ink(screen, area);
-    const DarkMask skip = ignored(area, placed);
+    const FreshInk ink = freshInk(screen, areaOf(around, screen), placed);
     std::vector<int> good;
     for (int piece = 0; piece < quiz::kPrefectureCount; ++piece)
-        if (overlap(ink, piece, at, skip) >= kGoodMatch)
+        if (overlap(ink, piece, at) >= kGoodMatch)
             good.push_back(piece);
     if (good.size() != 1)
         return std::nullopt;
@@ -76,39 +74,46 @@ QPoint PieceFinder::centredOn(QPoint pointer, int piece) {
 }
 
 // Worked out once for all the pieces weighed over the area, since a game has up to 46 placed.
-DarkMask PieceFinder::ignored(const QRect& area, std::span<const int> placed) const {
-    DarkMask skip(area);
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            if (baseline_.dark({x, y}))
-                skip.mark({x, y});
+PieceFinder::FreshInk PieceFinder::freshInk(const QImage& screen, const QRect& area,
+                                            std::span<const int> placed) const {
+    FreshInk ink{DarkMask(area), DarkMask(area)};
     for (const int piece : placed) {
         const QRect box = targetBox(piece);
         const QRect covered = box & area;
         for (int y = covered.top(); y <= covered.bottom(); ++y)
             for (int x = covered.left(); x <= covered.right(); ++x)
                 if (inSilhouette(piece, box.topLeft(), {x, y}))
-                    skip.mark({x, y});
+                    ink.ignored.mark({x, y});
     }
-    return skip;
-}
-
-double PieceFinder::overlap(const DarkMask& ink, int piece, QPoint at,
-                            const DarkMask& ignored) const {
-    const QRect& area = ink.rect();
-    long both = 0;
-    long either = 0;
+    const DarkMask onScreen(screen, area);
     for (int y = area.top(); y <= area.bottom(); ++y) {
         for (int x = area.left(); x <= area.right(); ++x) {
             const QPoint pixel(x, y);
-            if (ignored.dark(pixel))
-                continue;
-            const bool fresh = ink.dark(pixel);
-            const bool drawn = inSilhouette(piece, at, pixel);
-            both += fresh && drawn ? 1 : 0;
-            either += fresh || drawn ? 1 : 0;
+            if (baseline_.dark(pixel))
+                ink.ignored.mark(pixel);
+            else if (!ink.ignored.dark(pixel) && onScreen.dark(pixel)) {
+                ink.fresh.mark(pixel);
+                ++ink.count;
+            }
         }
     }
+    return ink;
+}
+
+double PieceFinder::overlap(const FreshInk& ink, int piece, QPoint at) const {
+    const QRect box = QRect(at, boxSize(piece)) & ink.fresh.rect();
+    long both = 0;
+    long drawn = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        for (int x = box.left(); x <= box.right(); ++x) {
+            const QPoint pixel(x, y);
+            if (ink.ignored.dark(pixel) || !inSilhouette(piece, at, pixel))
+                continue;
+            ++drawn;
+            both += ink.fresh.dark(pixel) ? 1 : 0;
+        }
+    }
+    const long either = drawn + ink.count - both;
     return either == 0 ? 0.0 : static_cast<double>(both) / static_cast<double>(either);
 }
 

@@ -42,10 +42,16 @@ public:
     static QPoint centredOn(QPoint pointer, int piece);
 
 private:
-    // The pixels of an area that say nothing about a new piece: dark on the baseline, or under
-    // a placed piece's silhouette.
-    DarkMask ignored(const QRect& area, std::span<const int> placed) const;
-    double overlap(const DarkMask& ink, int piece, QPoint at, const DarkMask& ignored) const;
+    // What an area of a picture of the screen shows besides the bare map and the placed pieces.
+    struct FreshInk {
+        DarkMask ignored; // dark on the baseline or under a placed piece: says nothing
+        DarkMask fresh;   // dark on the screen and not ignored
+        long count = 0;   // of fresh pixels
+    };
+
+    FreshInk freshInk(const QImage& screen, const QRect& area, std::span<const int> placed) const;
+    // Only the piece's box needs a look: fresh ink elsewhere in the area is in the union alone.
+    double overlap(const FreshInk& ink, int piece, QPoint at) const;
     bool inSilhouette(int piece, QPoint at, QPoint pixel) const {
         return silhouettes_[piece].dark(pixel - at);
     }

@@ -9,6 +9,7 @@
 #include "tests/e2e/tone.h"
 #include "ui/form1_layout.h"
 
+#include <QDir>
 #include <QFile>
 #include <QPainter>
 
@@ -59,6 +60,15 @@ long residentKb(qint64 pid) {
         if (line.startsWith("VmRSS:"))
             return line.mid(6).trimmed().split(' ').first().toLong();
     return 0;
+}
+
+// Keeps a picture that failed a check in the working folder, and says where.
+std::string keep(const QImage& seen) {
+    static int count = 0;
+    const QString name =
+        QDir::current().absoluteFilePath(QStringLiteral("random_run_seen_%1.png").arg(++count));
+    seen.save(name);
+    return "; seen: " + name.toStdString();
 }
 
 // What a click at a point of the client area lands on, the dragged piece being centred on it.
@@ -112,6 +122,8 @@ public:
             const int burst = between(5, 25);
             for (int i = 0; i < burst && !testing::Test::HasFatalFailure(); ++i)
                 randomEvent();
+            if (testing::Test::HasFatalFailure())
+                return;
             expectAnswer();
             sizes_.push_back(residentKb(session_.run().processId()));
         }
@@ -241,7 +253,7 @@ private:
         placed_.clear();
         const int slot = std::min(coins_, quiz::kCoinSlotCount - 1);
         const QImage seen = session_.waitFor([&](const QImage& s) { return coinShown(s, slot); });
-        ASSERT_TRUE(coinShown(seen, slot)) << "a finished game shows coin " << slot;
+        ASSERT_TRUE(coinShown(seen, slot)) << "a finished game shows coin " << slot << keep(seen);
         ++coins_;
         if (++gamesFinished_ == 1)
             afterFirstGame_ = sizes_.size();
@@ -256,7 +268,7 @@ private:
             [&](const QImage& s) { return recognised(s).has_value(); }, kAnswerTimeout);
         const std::optional<int> piece = recognised(seen);
         ASSERT_TRUE(piece.has_value())
-            << "a new piece at the start spot after " << placed_.size() << " placed";
+            << "a new piece at the start spot after " << placed_.size() << " placed" << keep(seen);
         ASSERT_EQ(std::ranges::count(placed_, *piece), 0) << "piece " << *piece << " asked again";
         current_ = *piece;
     }
@@ -297,7 +309,8 @@ private:
                                  << pointer.y() << "; piece match "
                                  << finder_.match(seen, current_, pieceAt, placed_) << " with "
                                  << placed_.size() << " placed, tag colour "
-                                 << QColor(seen.pixel(tagInside)).name().toStdString();
+                                 << QColor(seen.pixel(tagInside)).name().toStdString()
+                                 << keep(seen);
     }
 
     // How much of a box lies under placed pieces or the controls over them, in pixels.
