@@ -72,7 +72,7 @@ std::string keep(const QImage& seen) {
 }
 
 // What a click at a point of the client area lands on, the dragged piece being centred on it.
-enum class Target { Unsure, Command1, MapButton, OtherControl, Piece, Nothing };
+enum class Target { Unsure, StartButton, OtherControl, Piece, Nothing };
 
 // The coin picture as a slot shows it, with only its fully opaque pixels: the rest show the map.
 QImage coinDrawn(const QSize& size) {
@@ -109,11 +109,13 @@ public:
 
     void play() {
         const auto end = session_.run().startedAt() + kRunTime;
+        // A long tone, a file cut off in its header, another tone.
         const QByteArray sounds[] = {toneWav(600, 2.0), QByteArray("RIFF\x10\0\0\0WAVEfmt ", 16),
                                      toneWav(900, 2.0)};
         int soundsPut = 0;
         while (Clock::now() < end && !testing::Test::HasFatalFailure()) {
-            // The sound file changes three times, the first before any drop.
+            // The sound file is put there before any drop, and replaced after a quarter and after
+            // half of the run.
             const auto share = (Clock::now() - session_.run().startedAt()) * 4 / kRunTime;
             if (soundsPut < 3 && share >= soundsPut)
                 session_.run().putFile(QStringLiteral("seikai2.wav"), sounds[soundsPut++]);
@@ -171,7 +173,7 @@ private:
         if (roll < 300) {
             session_.moveTo(pointIn(client()));
         } else if (roll < 350) {
-            movePointer(pointIn(kScreen)); // mostly far outside the window
+            movePointer(pointIn(kScreen)); // as often outside the window as over it
         } else if (roll < 400) {
             const QPoint far = pointIn(kScreen);
             movePointer(far);
@@ -196,9 +198,9 @@ private:
     // Controls that lie over the pieces and take a click themselves.
     std::vector<std::pair<QRect, Target>> controlsOnTop() const {
         std::vector<std::pair<QRect, Target>> controls = {
-            {pixelRect(layout::kCommand1), Target::Command1},
-            {pixelRect(layout::kCommand2), Target::MapButton},
-            {pixelRect(layout::kCommand3), Target::MapButton},
+            {pixelRect(layout::kCommand1), Target::StartButton},
+            {pixelRect(layout::kCommand2), Target::OtherControl},
+            {pixelRect(layout::kCommand3), Target::OtherControl},
             {pixelRect(layout::kLabel2), Target::OtherControl}};
         for (int slot = 0; slot < std::min(coins_, quiz::kCoinSlotCount); ++slot) {
             controls.push_back({pixelRect(layout::kCoinSlots[slot].coin), Target::OtherControl});
@@ -225,7 +227,7 @@ private:
         if (target == Target::Unsure)
             return;
         session_.clickAt(p);
-        if (target == Target::Command1) {
+        if (target == Target::StartButton) {
             placed_.clear();
             playing_ = true;
             expectNewPiece();
