@@ -99,6 +99,11 @@ void clickLeft() {
     xdotool({"click", "1"});
 }
 
+void pressKeys(WindowId window, const QString& keys) {
+    xdotool({"windowfocus", "--sync", QString::number(window)});
+    xdotool({"key", "--clearmodifiers", keys});
+}
+
 // A window frame closes a window by sending it WM_DELETE_WINDOW; there may be no window manager
 // on the test display, so the test sends it itself.
 void closeWindow(WindowId window) {
