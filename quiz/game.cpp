@@ -45,8 +45,8 @@ bool centreNearItsPlace(std::int32_t dx, std::int32_t dy, const ImageControl& pi
 // Takes every piece off the board and makes it clickable again.
 void clearBoard(const GameControls& c) {
     for (std::int16_t i = 0; i <= kLastPiece; ++i) {
-        c.Image1(i).setVisible(false);
-        c.Image1(i).setEnabled(true);
+        c.Image1(i).setShown(false);
+        c.Image1(i).setClickable(true);
     }
 }
 
@@ -71,14 +71,14 @@ void Game::Form_Load() {
     state_.placedCount = 0;
     state_.currentPiece = 0;
     for (std::int16_t i = 0; i <= kLastPiece; ++i) {
-        c_.Image1(i).setVisible(false);
+        c_.Image1(i).setShown(false);
         state_.targetLeft[i] = roundToInteger(c_.Image1(i).left());
         state_.targetTop[i] = roundToInteger(c_.Image1(i).top());
         state_.asked[i] = 0;
     }
     for (std::int16_t i = 0; i <= kLastCoinSlot; ++i) {
-        c_.Image2(i).setVisible(false);
-        c_.Label3(i).setVisible(false);
+        c_.Image2(i).setShown(false);
+        c_.Label3(i).setShown(false);
     }
     for (std::int16_t i = 0; i <= kLastPiece; ++i) {
         state_.prefName[i] = kPrefectures[i].name;
@@ -110,7 +110,7 @@ void Game::NextQuestion() {
         state_.currentPiece = static_cast<std::int16_t>(std::floor(r * kPrefectureCount));
     } while (state_.asked[state_.currentPiece] != 0);
     ImageControl& piece = c_.Image1(state_.currentPiece);
-    piece.setVisible(true);
+    piece.setShown(true);
     piece.setLeft(kStartLeft);
     piece.setTop(kStartTop);
     state_.asked[state_.currentPiece] = 1;
@@ -146,7 +146,7 @@ void Game::Image1_Click(std::int16_t index) {
     }
     piece.setTop(state_.targetTop[i]);
     piece.setLeft(state_.targetLeft[i]);
-    piece.setEnabled(false);
+    piece.setClickable(false);
     ++state_.placedCount;
     PlayCorrectSound();
     if (state_.placedCount < kPrefectureCount) {
@@ -176,8 +176,8 @@ void Game::CompleteGame() {
     c_.Timer1->setEnabled(false);
     c_.Label1->setCaption(timeText(state_.elapsedSeconds));
     if (state_.elapsedSeconds < state_.coinThreshold) {
-        c_.Image2(state_.coinSlot).setVisible(true);
-        c_.Label3(state_.coinSlot).setVisible(true);
+        c_.Image2(state_.coinSlot).setShown(true);
+        c_.Label3(state_.coinSlot).setShown(true);
         c_.Label3(state_.coinSlot).setCaption(timeText(state_.elapsedSeconds));
         state_.coinSlot = static_cast<std::int16_t>(state_.coinSlot + 1);
         if (state_.coinSlot > kLastCoinSlot) {

@@ -17,10 +17,10 @@ public:
     FakeImage(float left, float top, float width, float height)
         : left_(left), top_(top), width_(width), height_(height) {}
 
-    bool isVisible() const override { return visible_; }
-    void setVisible(bool visible) override { visible_ = visible; }
-    bool isEnabled() const override { return enabled_; }
-    void setEnabled(bool enabled) override { enabled_ = enabled; }
+    bool isShown() const override { return shown_; }
+    void setShown(bool shown) override { shown_ = shown; }
+    bool isClickable() const override { return clickable_; }
+    void setClickable(bool clickable) override { clickable_ = clickable; }
     float left() const override { return left_; }
     float top() const override { return top_; }
     float width() const override { return width_; }
@@ -33,15 +33,15 @@ public:
     }
 
 private:
-    bool visible_ = true;
-    bool enabled_ = true;
+    bool shown_ = true;
+    bool clickable_ = true;
     float left_ = 0, top_ = 0, width_ = 0, height_ = 0;
 };
 
 class FakeLabel : public quiz::LabelControl {
 public:
-    bool isVisible() const override { return visible_; }
-    void setVisible(bool visible) override { visible_ = visible; }
+    bool isShown() const override { return shown_; }
+    void setShown(bool shown) override { shown_ = shown; }
     std::string caption() const override { return captions.empty() ? "" : captions.back(); }
     void setCaption(const std::string& caption) override { captions.push_back(caption); }
     void move(float, float) override {}
@@ -49,7 +49,7 @@ public:
     std::vector<std::string> captions;
 
 private:
-    bool visible_ = true;
+    bool shown_ = true;
 };
 
 class FakeButton : public quiz::ButtonControl {

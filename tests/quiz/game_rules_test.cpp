@@ -31,7 +31,7 @@ protected:
         game.Form_MouseMove(0, 0, x, y);
         game.Image1_Click(piece);
         return board.pieces[piece].left() == quiz::kPrefectures[piece].left &&
-               !board.pieces[piece].isEnabled();
+               !board.pieces[piece].isClickable();
     }
 
     FakeBoard board;
@@ -75,7 +75,7 @@ TEST_F(Rules, TheLastDropSoundsWhileItsPieceIsStillOnTheBoardAndThenEndsTheGame)
         ++sounds;
         placedPiecesShownAtLastSound = 0;
         for (const test::FakeImage& piece : board.pieces)
-            placedPiecesShownAtLastSound += piece.isVisible() && !piece.isEnabled();
+            placedPiecesShownAtLastSound += piece.isShown() && !piece.isClickable();
     };
     game.Command1_Click();
     for (int placed = 0; placed < kPieces; ++placed) {
@@ -89,15 +89,15 @@ TEST_F(Rules, TheLastDropSoundsWhileItsPieceIsStillOnTheBoardAndThenEndsTheGame)
 
     // The board is cleared, the tag blanked and then given the time, the count blanked.
     for (const test::FakeImage& piece : board.pieces) {
-        EXPECT_FALSE(piece.isVisible());
-        EXPECT_TRUE(piece.isEnabled());
+        EXPECT_FALSE(piece.isShown());
+        EXPECT_TRUE(piece.isClickable());
     }
     const std::vector<std::string> lastTags(board.label1.captions.end() - 2,
                                             board.label1.captions.end());
     EXPECT_EQ(lastTags, (std::vector<std::string>{"", " 0秒"}));
     EXPECT_EQ(board.label2.caption(), "");
     EXPECT_FALSE(board.timer1.isEnabled());
-    EXPECT_TRUE(board.coins[0].isVisible());
+    EXPECT_TRUE(board.coins[0].isShown());
     EXPECT_EQ(board.times[0].caption(), " 0秒");
     EXPECT_EQ(board.command1.caption(), "スタート");
 }

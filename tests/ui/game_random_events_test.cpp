@@ -97,11 +97,11 @@ private:
         const platform::Image& piece = window_.form().Image1(i);
         const bool current = playing_ && i == state.currentPiece;
         const bool placed = playing_ && !current && state.asked[i] != 0;
-        if (piece.isVisible() != (current || placed)) {
-            broken << "piece " << i << " shown " << piece.isVisible() << "; ";
+        if (piece.isShown() != (current || placed)) {
+            broken << "piece " << i << " shown " << piece.isShown() << "; ";
         }
-        if (piece.isEnabled() != !placed) {
-            broken << "piece " << i << " enabled " << piece.isEnabled() << "; ";
+        if (piece.isClickable() != !placed) {
+            broken << "piece " << i << " enabled " << piece.isClickable() << "; ";
         }
         if (placed && (piece.left() != state.targetLeft[i] || piece.top() != state.targetTop[i])) {
             broken << "placed piece " << i << " at " << piece.left() << ", " << piece.top() << "; ";

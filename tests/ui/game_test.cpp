@@ -48,7 +48,7 @@ constexpr std::array<DesignedPiece, kPieces> kDesigned = {{
 std::vector<int> shownPieces(ui::Form1& form) {
     std::vector<int> shown;
     for (std::int16_t i = 0; i < kPieces; ++i) {
-        if (form.Image1(i).isVisible()) {
+        if (form.Image1(i).isShown()) {
             shown.push_back(i);
         }
     }
@@ -68,8 +68,8 @@ std::vector<int> askedPieces(const quiz::QuizState& state) {
 std::vector<int> shownCoins(ui::Form1& form) {
     std::vector<int> shown;
     for (std::int16_t i = 0; i < quiz::kCoinSlotCount; ++i) {
-        EXPECT_EQ(form.Image2(i).isVisible(), form.Label3(i).isVisible()) << "slot " << i;
-        if (form.Image2(i).isVisible()) {
+        EXPECT_EQ(form.Image2(i).isShown(), form.Label3(i).isShown()) << "slot " << i;
+        if (form.Image2(i).isShown()) {
             shown.push_back(i);
         }
     }
@@ -80,16 +80,16 @@ void expectPlacedAtTarget(ui::Form1& form, int piece) {
     const platform::Image& image = form.Image1(static_cast<std::int16_t>(piece));
     EXPECT_EQ(image.left(), kDesigned[piece].left) << "piece " << piece;
     EXPECT_EQ(image.top(), kDesigned[piece].top) << "piece " << piece;
-    EXPECT_TRUE(image.isVisible()) << "piece " << piece;
-    EXPECT_FALSE(image.isEnabled()) << "piece " << piece;
+    EXPECT_TRUE(image.isShown()) << "piece " << piece;
+    EXPECT_FALSE(image.isClickable()) << "piece " << piece;
 }
 
 void expectWaitingAtTheStartSpot(ui::Form1& form, int piece) {
     const platform::Image& image = form.Image1(static_cast<std::int16_t>(piece));
     EXPECT_EQ(image.left(), 100.0f);
     EXPECT_EQ(image.top(), 700.0f);
-    EXPECT_TRUE(image.isVisible());
-    EXPECT_TRUE(image.isEnabled());
+    EXPECT_TRUE(image.isShown());
+    EXPECT_TRUE(image.isClickable());
     EXPECT_EQ(form.Label1().caption(), kDesigned[piece].name);
 }
 
@@ -97,7 +97,7 @@ void expectFinished(GameWindow& window, const std::string& timeText) {
     ui::Form1& form = window.form();
     EXPECT_TRUE(shownPieces(form).empty());
     for (std::int16_t i = 0; i < kPieces; ++i) {
-        EXPECT_TRUE(form.Image1(i).isEnabled()) << "piece " << i;
+        EXPECT_TRUE(form.Image1(i).isClickable()) << "piece " << i;
     }
     EXPECT_TRUE(askedPieces(window.state()).empty());
     EXPECT_EQ(window.state().placedCount, 0);
@@ -132,8 +132,8 @@ Snapshot snapshot(GameWindow& window) {
             window.form().Label2().caption(),
             piece.left(),
             piece.top(),
-            piece.isVisible(),
-            piece.isEnabled(),
+            piece.isShown(),
+            piece.isClickable(),
             window.plays().size()};
 }
 
@@ -209,7 +209,7 @@ TEST(Start, DuringAGameClearsTheBoardAndTheClockButKeepsCoinsAndTheStartCaption)
     ui::Form1& form = window.form();
     EXPECT_EQ(shownPieces(form), std::vector<int>{11});
     for (std::int16_t i = 0; i < kPieces; ++i) {
-        EXPECT_TRUE(form.Image1(i).isEnabled()) << "piece " << i;
+        EXPECT_TRUE(form.Image1(i).isClickable()) << "piece " << i;
     }
     expectWaitingAtTheStartSpot(form, 11);
     EXPECT_EQ(askedPieces(window.state()), std::vector<int>{11});
@@ -268,7 +268,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Move, BeforeAnyStartMovesTheHiddenFirstPieceAndTheEmptyNameTag) {
     GameWindow window;
     window.moveTo(3000, 4000);
-    EXPECT_FALSE(window.form().Image1(0).isVisible());
+    EXPECT_FALSE(window.form().Image1(0).isShown());
     EXPECT_EQ(window.form().Image1(0).left(), 2505.0f);
     EXPECT_EQ(window.form().Label1().left(), 3495.0f);
     EXPECT_EQ(window.form().Label1().caption(), "");
@@ -420,7 +420,7 @@ TEST(Drop, InTheWindowsLowerRightCornerIsRefusedForEveryPiece) {
         window.moveTo(9600, 9120);
         ASSERT_EQ(&window.clickAt(9600, 9120), &window.form().Image1(i));
         EXPECT_EQ(window.state().placedCount, 0);
-        EXPECT_TRUE(window.form().Image1(i).isEnabled());
+        EXPECT_TRUE(window.form().Image1(i).isClickable());
     }
     EXPECT_TRUE(window.plays().empty());
 }
@@ -521,7 +521,7 @@ TEST_P(FarPointer, IsHeldAtTheEdgeOfTheRangeAndJudgedThere) {
     EXPECT_EQ(piece.top() + piece.height() / 2, c.lastY);
     window.pointer().click(piece);
     EXPECT_EQ(window.state().placedCount, 0);
-    EXPECT_TRUE(piece.isEnabled());
+    EXPECT_TRUE(piece.isClickable());
 }
 
 // Piece 24 belongs at 375, 5235: a pointer held at either end of the range lies far off it, and
