@@ -32,6 +32,9 @@ public:
     void setCaption(const std::string& caption) override;
     void move(float left, float top) override { place_.move(left, top); }
 
+signals:
+    void captionChanged(const QString& caption);
+
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 

@@ -12,7 +12,9 @@ namespace {
 constexpr std::int16_t kLastCell = QuizState::kCells - 1;
 constexpr std::int16_t kLastPiece = kPrefectureCount - 1;
 constexpr std::int16_t kLastCoinSlot = kCoinSlotCount - 1;
-constexpr std::int32_t kTolerance = 50; // twips; a drop off by less than this still counts
+// A drop counts when the piece's centre lies over its place's box or off it by less than this
+// many twips, on every side.
+constexpr std::int32_t kTolerance = 50;
 constexpr float kStartLeft = 100.0f;
 constexpr float kStartTop = 700.0f;
 constexpr std::int16_t kCoinLimit = 300; // seconds
@@ -30,6 +32,14 @@ float clampToInteger(float value) {
 // mode of nearbyint does.
 std::int16_t roundToInteger(float value) {
     return static_cast<std::int16_t>(std::nearbyint(clampToInteger(value)));
+}
+
+// dx and dy: how far the place's top-left corner lies right of and below the piece's centre.
+bool centreNearItsPlace(std::int32_t dx, std::int32_t dy, const ImageControl& piece) {
+    const auto width = static_cast<std::int32_t>(piece.width());
+    const auto height = static_cast<std::int32_t>(piece.height());
+    return dx < kTolerance && dy < kTolerance && -dx < width + kTolerance &&
+           -dy < height + kTolerance;
 }
 
 // Takes every piece off the board and makes it clickable again.
@@ -127,13 +137,13 @@ void Game::Form_MouseMove(std::int16_t /*button*/, std::int16_t /*shift*/, float
 void Game::Image1_Click(std::int16_t index) {
     state_.currentPiece = index;
     const std::int16_t i = state_.currentPiece;
+    ImageControl& piece = c_.Image1(i);
     // Wide enough that a pointer far away is refused instead of wrapping round into a pass.
     const std::int32_t dx = std::int32_t{state_.targetLeft[i]} - state_.lastX;
     const std::int32_t dy = std::int32_t{state_.targetTop[i]} - state_.lastY;
-    if (!(dx < kTolerance && dy < kTolerance)) {
+    if (!centreNearItsPlace(dx, dy, piece)) {
         return;
     }
-    ImageControl& piece = c_.Image1(i);
     piece.setTop(state_.targetTop[i]);
     piece.setLeft(state_.targetLeft[i]);
     piece.setEnabled(false);

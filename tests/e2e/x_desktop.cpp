@@ -57,7 +57,7 @@ xcb_atom_t atom(xcb_connection_t* connection, const char* name) {
     const auto cookie =
         xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
     xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-    const xcb_atom_t result = reply ? reply->atom : XCB_ATOM_NONE;
+    const xcb_atom_t result = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
     std::free(reply);
     return result;
 }
@@ -115,6 +115,11 @@ void movePointer(QPoint screen) {
 
 void clickLeft() {
     xdotool({"click", "1"});
+}
+
+void pressKeys(WindowId window, const QString& keys) {
+    xdotool({"windowfocus", "--sync", QString::number(window)});
+    xdotool({"key", "--clearmodifiers", keys});
 }
 
 // A window frame closes a window by sending it WM_DELETE_WINDOW; there may be no window manager

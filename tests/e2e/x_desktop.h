@@ -37,4 +37,7 @@ void clickLeft();
 // Asks the window to close, as the close button of a window frame does.
 void closeWindow(WindowId window);
 
+// Gives the window the keyboard focus and presses the keys there, xdotool style ("ctrl+q").
+void pressKeys(WindowId window, const QString& keys);
+
 } // namespace e2e

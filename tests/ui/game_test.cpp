@@ -314,8 +314,7 @@ struct RouteStep {
 
 TEST_P(Routing, MovesReachTheGameWhateverControlLiesUnderThePointer) {
     const std::vector<RouteStep> path = {
-        {"the uncovered part of the count", 1320, 405,
-         [](GameWindow& w) -> QWidget& { return w.form().Label2(); }},
+        {"the count", 2805, 405, [](GameWindow& w) -> QWidget& { return w.form().Label2(); }},
         {"the start button", 600, 300,
          [](GameWindow& w) -> QWidget& { return w.form().Command1(); }},
         {"the free map", 3990, 3000, [](GameWindow& w) -> QWidget& { return w.form(); }},
@@ -387,12 +386,16 @@ TEST_P(DropTable, IsJudgedByHowFarTheLastPointerPositionLiesLeftOfAndAboveTheTar
     expectWaitingAtTheStartSpot(window.form(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Edges, DropTable,
-                         testing::Values(DropCase{24, 49, 0, true}, DropCase{24, 50, 0, false},
-                                         DropCase{24, -5000, 0, true}, DropCase{45, 0, 49, true},
-                                         DropCase{45, 0, 50, false}, DropCase{45, 0, -5000, true},
-                                         DropCase{45, 49, 49, true}, DropCase{45, 50, -5000, false},
-                                         DropCase{24, -5000, 50, false}));
+// Piece 24 is 1050 twips wide, piece 45 is 1020 high: the far edges lie that much further on.
+INSTANTIATE_TEST_SUITE_P(
+    Edges, DropTable,
+    testing::Values(DropCase{24, 49, 0, true}, DropCase{24, 50, 0, false},
+                    DropCase{24, -1099, 0, true}, DropCase{24, -1100, 0, false},
+                    DropCase{24, -5000, 0, false}, DropCase{45, 0, 49, true},
+                    DropCase{45, 0, 50, false}, DropCase{45, 0, -1069, true},
+                    DropCase{45, 0, -1070, false}, DropCase{45, 0, -5000, false},
+                    DropCase{45, 49, 49, true}, DropCase{45, -1129, -1069, true},
+                    DropCase{45, 50, -500, false}, DropCase{24, -500, 50, false}));
 
 TEST(Drop, WithNoPointerMoveYetIsRefusedForEveryPiece) {
     GameWindow window;
@@ -404,6 +407,20 @@ TEST(Drop, WithNoPointerMoveYetIsRefusedForEveryPiece) {
         ASSERT_EQ(&window.clickAt(130, 730), &window.form().Image1(i));
         EXPECT_EQ(window.state().placedCount, 0);
         expectWaitingAtTheStartSpot(window.form(), i);
+    }
+    EXPECT_TRUE(window.plays().empty());
+}
+
+TEST(Drop, InTheWindowsLowerRightCornerIsRefusedForEveryPiece) {
+    GameWindow window;
+    for (std::int16_t i = 0; i < kPieces; ++i) {
+        SCOPED_TRACE(testing::Message() << "piece " << i);
+        window.random().ask(i);
+        window.start();
+        window.moveTo(9600, 9120);
+        ASSERT_EQ(&window.clickAt(9600, 9120), &window.form().Image1(i));
+        EXPECT_EQ(window.state().placedCount, 0);
+        EXPECT_TRUE(window.form().Image1(i).isEnabled());
     }
     EXPECT_TRUE(window.plays().empty());
 }
@@ -483,7 +500,6 @@ TEST(Finish, FifteenthFastFinishFillsTheLastSlotAndEveryLaterOneRewritesIt) {
 struct FarCase {
     double x, y; // twips
     std::int16_t lastX, lastY;
-    bool accepted;
 };
 
 std::ostream& operator<<(std::ostream& out, const FarCase& c) {
@@ -504,18 +520,17 @@ TEST_P(FarPointer, IsHeldAtTheEdgeOfTheRangeAndJudgedThere) {
     EXPECT_EQ(piece.left() + piece.width() / 2, c.lastX);
     EXPECT_EQ(piece.top() + piece.height() / 2, c.lastY);
     window.pointer().click(piece);
-    EXPECT_EQ(window.state().placedCount, c.accepted ? 1 : 0);
-    EXPECT_EQ(piece.isEnabled(), !c.accepted);
+    EXPECT_EQ(window.state().placedCount, 0);
+    EXPECT_TRUE(piece.isEnabled());
 }
 
-// Piece 24 belongs at 375, 5235: far right or far down passes, far left or far up never does.
-INSTANTIATE_TEST_SUITE_P(Limits, FarPointer,
-                         testing::Values(FarCase{40000, 5235, 32767, 5235, true},
-                                         FarCase{-40000, 5235, -32768, 5235, false},
-                                         FarCase{375, 40000, 375, 32767, true},
-                                         FarCase{375, -40000, 375, -32768, false},
-                                         FarCase{32767.5, 5235, 32767, 5235, true},
-                                         FarCase{-32768.5, 5235, -32768, 5235, false},
-                                         FarCase{1.0e9, -1.0e9, 32767, -32768, false}));
+// Piece 24 belongs at 375, 5235: a pointer held at either end of the range lies far off it, and
+// no difference wraps round into a pass.
+INSTANTIATE_TEST_SUITE_P(
+    Limits, FarPointer,
+    testing::Values(FarCase{40000, 5235, 32767, 5235}, FarCase{-40000, 5235, -32768, 5235},
+                    FarCase{375, 40000, 375, 32767}, FarCase{375, -40000, 375, -32768},
+                    FarCase{32767.5, 5235, 32767, 5235}, FarCase{-32768.5, 5235, -32768, 5235},
+                    FarCase{1.0e9, -1.0e9, 32767, -32768}));
 
 } // namespace
