@@ -28,6 +28,9 @@ bool windowShown(const QString& caption);
 // The window's client area on the screen.
 QRect clientRect(WindowId window);
 
+// The class part of the window's WM_CLASS, by which a desktop matches it to its menu entry.
+QString windowClass(WindowId window);
+
 void movePointer(QPoint screen);
 void clickLeft();
 
