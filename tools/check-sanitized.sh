@@ -16,4 +16,6 @@ cmake -S "$root" -B "$root/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInf
     -DCMAKE_CXX_COMPILER=clang++ -DTODOFUKEN_SANITIZE=ON >/dev/null
 cmake --build "$root/build-asan" -j "$(nproc)"
 cd "$root/build-asan"
-ctest --output-on-failure -j 2
+# The package's checks judge the .deb that ships, and a package of this build is not one: it
+# carries the sanitizers' runtime and none of the fortified calls. The plain build runs them.
+ctest --output-on-failure -j 2 --label-exclude package

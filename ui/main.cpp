@@ -8,6 +8,7 @@ int main(int argc, char* argv[]) {
     if (!ui::canOpenWindows())
         return 1;
     QApplication app(argc, argv);
+    ui::setApplicationIdentity();
     ui::openFirstWindow();
     platform::exitWithoutTeardown(app.exec());
 }

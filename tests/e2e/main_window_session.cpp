@@ -23,9 +23,10 @@ bool painted(const QImage& client) {
 
 } // namespace
 
-MainWindowSession::MainWindowSession(const std::function<void()>& whileTheTitleShows) {
+MainWindowSession::MainWindowSession(const std::optional<Launch>& launch,
+                                     const std::function<void()>& whileTheTitleShows) {
     movePointer({0, 0});
-    run_ = std::make_unique<ProgramRun>();
+    run_ = std::make_unique<ProgramRun>(launch);
     const auto window = waitForWindow(kMainCaption, kStartTimeout, whileTheTitleShows);
     if (!window) {
         ADD_FAILURE() << "the main window did not appear";

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace e2e {
 
@@ -19,13 +20,16 @@ inline const QString kTitleCaption = QStringLiteral("Copy Right");
 // Where the title window's client area lies on the screen.
 inline constexpr QRect kTitleClient(226, 192, 432, 232);
 
-// The program started and waited for until its main window is on the screen and painted. The
-// pointer starts outside the windows, and is put back there once the main window is shown, so
-// that no pointer move reaches the game before the test's; while the title window shows, the
-// test may do as it likes. Points are in pixels of the main window's client area.
+// The program started (by default the program of this build, see ProgramRun) and waited for
+// until its main window is on the screen and painted. The pointer starts outside the windows,
+// and is put back there once the main window is shown, so that no pointer move reaches the game
+// before the test's; while the title window shows, the test may do as it likes. Points are in
+// pixels of the main window's client area.
 class MainWindowSession {
 public:
-    explicit MainWindowSession(const std::function<void()>& whileTheTitleShows = [] {});
+    explicit MainWindowSession(
+        const std::optional<Launch>& launch = std::nullopt,
+        const std::function<void()>& whileTheTitleShows = [] {});
 
     ProgramRun& run() { return *run_; }
     WindowId window() const { return window_; }

@@ -66,13 +66,6 @@ QPoint PieceFinder::startSpot() {
     return platform::pixelRect(kStartSpot).topLeft();
 }
 
-// The piece's box is moved by half its size in twips, then put on the nearest pixel.
-QPoint PieceFinder::centredOn(QPoint pointer, int piece) {
-    const quiz::PrefectureRow& row = quiz::kPrefectures[piece];
-    return {platform::twipsToPixels(platform::pixelsToTwips(pointer.x()) - row.width / 2.0f),
-            platform::twipsToPixels(platform::pixelsToTwips(pointer.y()) - row.height / 2.0f)};
-}
-
 // Worked out once for all the pieces weighed over the area, since a game has up to 46 placed.
 PieceFinder::FreshInk PieceFinder::freshInk(const QImage& screen, const QRect& area,
                                             std::span<const int> placed) const {

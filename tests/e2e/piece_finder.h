@@ -38,8 +38,6 @@ public:
     static QRect targetBox(int piece);
     // The pixel where a new piece's top-left corner is put.
     static QPoint startSpot();
-    // The pixel where the top-left corner of a piece centred on the pointer is drawn.
-    static QPoint centredOn(QPoint pointer, int piece);
 
 private:
     // What an area of a picture of the screen shows besides the bare map and the placed pieces.

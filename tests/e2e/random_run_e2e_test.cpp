@@ -3,6 +3,7 @@
 #include "platform/sanitizer_build.h"
 #include "quiz/game.h"
 #include "quiz/prefecture_table.h"
+#include "tests/e2e/game_play.h"
 #include "tests/e2e/main_window_session.h"
 #include "tests/e2e/piece_finder.h"
 #include "tests/e2e/screen.h"
@@ -39,6 +40,7 @@ constexpr auto kRunTime = 120s;
 constexpr auto kAnswerTimeout = 5s;
 constexpr auto kExitTimeout = 10s;
 constexpr int kPieces = quiz::kPrefectureCount;
+constexpr float kTolerance = 50; // twips
 constexpr QRect kScreen(0, 0, 1024, 768);
 // Memory must not grow by more than this from the end of the first game to the end of the run;
 // it grows by about 0.5 MB. Every drop reads and plays the sound file, a two-second tone of
@@ -103,7 +105,7 @@ bool coinShown(const QImage& screen, int slot) {
 class RandomRun {
 public:
     explicit RandomRun(std::uint32_t seed)
-        : random_(seed), session_([this] { playWithTheTitle(); }), finder_(session_.grab()) {
+        : random_(seed), session_(std::nullopt, [this] { playWithTheTitle(); }), game_(session_) {
         sizes_.push_back(residentKb(session_.run().processId()));
     }
 
@@ -193,7 +195,7 @@ private:
         }
     }
 
-    QPoint targetCentre() const { return PieceFinder::targetBox(current_).center(); }
+    QPoint targetCentre() const { return GamePlay::targetCentre(current_); }
 
     // Controls that lie over the pieces and take a click themselves.
     std::vector<std::pair<QRect, Target>> controlsOnTop() const {
@@ -236,12 +238,14 @@ private:
         }
     }
 
-    // The drop is judged by the last pointer position, which is the click's: accepted unless it
-    // lies left of or above the piece's place by the tolerance or more.
+    // The drop is judged by the last pointer position, which is the click's: accepted when the
+    // piece's centre there lies over its place's box or off it by less than the tolerance.
     void drop(QPoint p) {
         const quiz::PrefectureRow& row = quiz::kPrefectures[current_];
-        const bool accepted = row.left - platform::pixelsToTwips(p.x()) < 50 &&
-                              row.top - platform::pixelsToTwips(p.y()) < 50;
+        const float dx = row.left - platform::pixelsToTwips(p.x());
+        const float dy = row.top - platform::pixelsToTwips(p.y());
+        const bool accepted = dx < kTolerance && dy < kTolerance && -dx < row.width + kTolerance &&
+                              -dy < row.height + kTolerance;
         if (!accepted)
             return;
         ++drops_;
@@ -262,15 +266,9 @@ private:
     }
 
     void expectNewPiece() {
-        const auto recognised = [&](const QImage& s) {
-            return finder_.recognise(s, PieceFinder::startSpot(), placed_);
-        };
-        const QImage seen = waitForScreen(
-            pixelRect(layout::kClientArea),
-            [&](const QImage& s) { return recognised(s).has_value(); }, kAnswerTimeout);
-        const std::optional<int> piece = recognised(seen);
-        ASSERT_TRUE(piece.has_value())
-            << "a new piece at the start spot after " << placed_.size() << " placed" << keep(seen);
+        const std::optional<int> piece = game_.newPiece(placed_);
+        ASSERT_TRUE(piece.has_value()) << "a new piece at the start spot after " << placed_.size()
+                                       << " placed" << keep(session_.grab());
         ASSERT_EQ(std::ranges::count(placed_, *piece), 0) << "piece " << *piece << " asked again";
         current_ = *piece;
     }
@@ -288,7 +286,7 @@ private:
         for (int i = 0; i < 20; ++i) {
             const QPoint candidate = pointIn(area);
             const int hidden =
-                hiddenArea(box.translated(PieceFinder::centredOn(candidate, current_)));
+                hiddenArea(box.translated(GamePlay::cornerWhenHeldAt(candidate, current_)));
             if (hidden < hiddenLeast) {
                 pointer = candidate;
                 hiddenLeast = hidden;
@@ -298,19 +296,19 @@ private:
 
         const QRect tagBox = MainWindowSession::nameTagBeside(pointer, current_);
         const QPoint tagInside(tagBox.left() + 4, tagBox.center().y());
-        const QPoint pieceAt = PieceFinder::centredOn(pointer, current_);
+        const QPoint pieceAt = GamePlay::cornerWhenHeldAt(pointer, current_);
         const bool pieceSeen = playing_ && hiddenLeast * 2 < box.width() * box.height();
         const auto there = [&](const QImage& s) {
             return sameColour(s.pixel(tagInside), layout::kLightYellow.rgb()) &&
                    (!pieceSeen ||
-                    finder_.match(s, current_, pieceAt, placed_) >= PieceFinder::kGoodMatch);
+                    game_.finder().match(s, current_, pieceAt, placed_) >= PieceFinder::kGoodMatch);
         };
         const QImage seen = session_.waitFor(there);
         ASSERT_TRUE(there(seen)) << (pieceSeen ? "piece " + std::to_string(current_) + " and " : "")
                                  << "the name tag follow the pointer to " << pointer.x() << ","
                                  << pointer.y() << "; piece match "
-                                 << finder_.match(seen, current_, pieceAt, placed_) << " with "
-                                 << placed_.size() << " placed, tag colour "
+                                 << game_.finder().match(seen, current_, pieceAt, placed_)
+                                 << " with " << placed_.size() << " placed, tag colour "
                                  << QColor(seen.pixel(tagInside)).name().toStdString()
                                  << keep(seen);
     }
@@ -331,7 +329,7 @@ private:
 
     std::mt19937 random_;
     MainWindowSession session_;
-    PieceFinder finder_;
+    GamePlay game_;
     bool playing_ = false;
     int current_ = 0; // before the first start the hidden piece 0 follows the pointer
     std::vector<int> placed_;
