@@ -361,8 +361,9 @@ TEST(RandomRunOnScreen, StaysResponsiveFinishesGamesKeepsItsMemoryAndExitsCleanl
     ASSERT_NE(settled, sizes.end()) << "sizes taken after the first game";
     // Under AddressSanitizer freed memory is held back on purpose and the size says nothing;
     // the leak check at the program's exit, which the exit status shows, judges it there.
-    if (!platform::kAddressSanitizerBuild)
+    if (!platform::kAddressSanitizerBuild) {
         EXPECT_LE(*std::max_element(settled, sizes.end()) - *settled, kRssGrowthKb);
+    }
 }
 
 } // namespace
