@@ -172,22 +172,22 @@ private:
     // A restart comes seldom enough that most games are finished first.
     void randomEvent() {
         const int roll = between(0, 999);
-        if (roll < 300) {
+        if (roll < 250) {
             session_.moveTo(pointIn(client()));
-        } else if (roll < 350) {
+        } else if (roll < 300) {
             movePointer(pointIn(kScreen)); // as often outside the window as over it
-        } else if (roll < 400) {
+        } else if (roll < 350) {
             const QPoint far = pointIn(kScreen);
             movePointer(far);
             if (!pixelRect(layout::kClientArea).contains(far))
                 clickLeft(); // on the bare desktop
-        } else if (roll < 550) {
+        } else if (roll < 500) {
             click(pointIn(client()));
-        } else if (roll < 600) {
+        } else if (roll < 550) {
             click(MainWindowSession::centreOf(chance(50) ? layout::kCommand2 : layout::kCommand3));
-        } else if (roll < 603) {
+        } else if (roll < 553) {
             click(MainWindowSession::centreOf(layout::kCommand1));
-        } else if (roll < 750) {
+        } else if (roll < 650) {
             // Around the place of the current piece, within and beyond the tolerance.
             click(targetCentre() + QPoint(between(-40, 40), between(-40, 40)));
         } else {
