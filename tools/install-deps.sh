@@ -3,8 +3,8 @@
 # that and everything the tests and benchmarks use (X server, pointer driver, sound server).
 set -euo pipefail
 
-game_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins
-    libgl-dev libxcb1-dev fonts-noto-cjk)
+game_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins
+    libgl-dev libxcb1-dev libpulse-dev libsndfile1-dev fonts-noto-cjk)
 test_packages=(libgtest-dev libbenchmark-dev xvfb xdotool x11-utils pulseaudio pulseaudio-utils)
 
 packages=("${game_packages[@]}")

@@ -1,13 +1,15 @@
 #include "platform/placement.h"
-#include "quiz/default_chime.h"
+#include "audio/default_chime.h"
 #include "quiz/prefecture_table.h"
 #include "tests/e2e/main_window_session.h"
 #include "tests/e2e/piece_finder.h"
+#include "tests/e2e/sound_server.h"
 #include "tests/e2e/sound_recorder.h"
 #include "tests/e2e/tone.h"
 #include "ui/form1_layout.h"
 
 #include <gtest/gtest.h>
+#include <sndfile.h>
 
 #include <optional>
 #include <vector>
@@ -17,8 +19,21 @@ namespace {
 
 namespace layout = ui::form1_layout;
 
-constexpr double kOwnToneHz = 600; // well apart from the notes of the built-in chime
 constexpr auto kSoundTimeout = 5s;
+constexpr auto kSoundServerTimeout = 10s;
+
+// Sound files as editors save them, each a tone well apart from the others and from the notes
+// of the built-in chime.
+struct OwnSound {
+    const char* what;
+    int format;
+    double frequency;
+};
+constexpr OwnSound kOwnSounds[] = {
+    {"16-bit", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 600},
+    {"24-bit", SF_FORMAT_WAV | SF_FORMAT_PCM_24, 450},
+    {"32-bit float", SF_FORMAT_WAV | SF_FORMAT_FLOAT, 750},
+};
 
 // Where the top-left corner of a piece centred on the pointer is drawn: the piece's box is
 // moved by half its size in twips, then put on the nearest pixel.
@@ -38,6 +53,8 @@ QPoint targetCentre(int piece) {
 class GameOnScreen : public testing::Test {
 protected:
     GameOnScreen() : finder_(session_.grab()) {}
+
+    void SetUp() override { ASSERT_EQ(chimeNotes_.size(), 2u); }
 
     // Clicks the start button and waits for the new piece at the start spot.
     std::optional<int> start() {
@@ -74,6 +91,8 @@ protected:
 
     MainWindowSession session_;
     PieceFinder finder_;
+    const std::vector<double> chimeNotes_ = dominantFrequencies(
+        samplesOf(audio::defaultChime()), static_cast<int>(audio::defaultChime().sampleRate));
 };
 
 TEST_F(GameOnScreen, AStartShowsAPieceThatFollowsThePointer) {
@@ -94,34 +113,57 @@ TEST_F(GameOnScreen, AStartShowsAPieceThatFollowsThePointer) {
 }
 
 TEST_F(GameOnScreen, CorrectDropsSnapIntoPlaceAndTheirSoundReachesTheAudioServer) {
-    const std::vector<std::int16_t> chime = samplesOf(quiz::defaultChime());
-    const std::vector<double> chimeNotes =
-        dominantFrequencies(chime, static_cast<int>(quiz::defaultChime().sampleRate));
-    ASSERT_EQ(chimeNotes.size(), 2u);
-
     std::vector<int> placed;
-    const std::optional<int> first = start();
-    ASSERT_TRUE(first.has_value());
+    std::optional<int> piece = start();
+    ASSERT_TRUE(piece.has_value());
 
     // No sound file in the working folder: the built-in chime.
-    const std::vector<std::int16_t> heardFirst = dropOnItsPlace(*first);
-    placed.push_back(*first);
+    const std::vector<std::int16_t> heardFirst = dropOnItsPlace(*piece);
+    placed.push_back(*piece);
     expectPlaced(placed);
-    const std::optional<int> second = newPiece(placed);
-    ASSERT_TRUE(second.has_value()) << "a new piece at the start spot";
-    EXPECT_NE(*second, *first);
-    EXPECT_TRUE(sameFrequencies(dominantFrequencies(heardFirst, SoundRecorder::kRate), chimeNotes))
+    piece = newPiece(placed);
+    ASSERT_TRUE(piece.has_value()) << "a new piece at the start spot";
+    EXPECT_NE(*piece, placed.front());
+    EXPECT_TRUE(sameFrequencies(dominantFrequencies(heardFirst, SoundRecorder::kRate), chimeNotes_))
         << "the chime was heard";
 
     // A sound file put there while the game runs is played from the next drop on.
-    session_.run().putFile(QStringLiteral("seikai2.wav"), toneWav(kOwnToneHz, 0.3));
-    const std::vector<std::int16_t> heardSecond = dropOnItsPlace(*second);
-    placed.push_back(*second);
+    for (const OwnSound& own : kOwnSounds) {
+        session_.run().putFile(QStringLiteral("seikai2.wav"),
+                               toneWav(own.frequency, 0.3, own.format));
+        const std::vector<std::int16_t> heard = dropOnItsPlace(*piece);
+        placed.push_back(*piece);
+        expectPlaced(placed);
+        piece = newPiece(placed);
+        ASSERT_TRUE(piece.has_value());
+        const std::vector<double> ownTone = {own.frequency};
+        EXPECT_TRUE(sameFrequencies(dominantFrequencies(heard, SoundRecorder::kRate), ownTone))
+            << "the " << own.what << " file was heard";
+    }
+}
+
+TEST_F(GameOnScreen, TheSoundComesBackAfterTheSoundServerRestarts) {
+    std::vector<int> placed;
+    std::optional<int> piece = start();
+    ASSERT_TRUE(piece.has_value());
+    dropOnItsPlace(*piece);
+    placed.push_back(*piece);
+    piece = newPiece(placed);
+    ASSERT_TRUE(piece.has_value());
+
+    // While the server is gone the game goes on as before, silently.
+    crashSoundServer();
+    session_.moveTo(targetCentre(*piece));
+    clickLeft();
+    placed.push_back(*piece);
     expectPlaced(placed);
-    EXPECT_TRUE(newPiece(placed).has_value());
-    const std::vector<double> ownTone = {kOwnToneHz};
-    EXPECT_TRUE(sameFrequencies(dominantFrequencies(heardSecond, SoundRecorder::kRate), ownTone))
-        << "our own file was heard";
+    piece = newPiece(placed);
+    ASSERT_TRUE(piece.has_value()) << "the game goes on without the sound server";
+
+    ASSERT_TRUE(waitForSoundServer(kSoundServerTimeout)) << "the sound server did not come back";
+    const std::vector<std::int16_t> heard = dropOnItsPlace(*piece);
+    EXPECT_TRUE(sameFrequencies(dominantFrequencies(heard, SoundRecorder::kRate), chimeNotes_))
+        << "the chime was heard again";
 }
 
 } // namespace

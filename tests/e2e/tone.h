@@ -1,6 +1,6 @@
 #pragma once
 
-#include "quiz/wav_clip.h"
+#include "audio/sound_clip.h"
 
 #include <QByteArray>
 
@@ -12,11 +12,12 @@
 // in a sound, so that what reached the audio server can be told apart from what did not.
 namespace e2e {
 
-// A WAV file holding a sine tone, 16-bit mono.
-QByteArray toneWav(double frequency, double seconds);
+// A WAV file holding a sine tone, mono, in the sound file library's format given
+// (SF_FORMAT_WAV | SF_FORMAT_PCM_16, say).
+QByteArray toneWav(double frequency, double seconds, int format);
 
-// The samples of a 16-bit mono clip.
-std::vector<std::int16_t> samplesOf(const quiz::WavClip& clip);
+// The samples of a mono clip, as 16-bit samples.
+std::vector<std::int16_t> samplesOf(const audio::SoundClip& clip);
 
 // The frequencies that are loudest in the audible stretches of a sound, short slice by short
 // slice, with near neighbours merged: one value per note. Silence gives none.

@@ -1,4 +1,4 @@
-#include "tests/quiz/wav_bytes.h"
+#include "tests/audio/wav_bytes.h"
 
 namespace wavtest {
 
