@@ -23,8 +23,8 @@ void appendNote(SoundClip& clip, double frequency) {
         const double t = static_cast<double>(n) / kRate;
         const double fade = std::min({1.0, t / kFadeSeconds, (kNoteSeconds - t) / kFadeSeconds});
         const double envelope = fade * std::exp(-kDecayPerSecond * t);
-        clip.samples.push_back(static_cast<float>(
-            kLoudness * envelope * std::sin(2 * std::numbers::pi * frequency * t)));
+        clip.samples.push_back(static_cast<float>(kLoudness * envelope *
+                                                  std::sin(2 * std::numbers::pi * frequency * t)));
     }
 }
 

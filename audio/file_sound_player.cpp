@@ -12,8 +12,8 @@ namespace {
 void report(const std::string& fileName, std::string reason) {
     if (reason.ends_with('.'))
         reason.pop_back();
-    std::fprintf(stderr, "todofuken: %s: %s; the built-in chime plays instead\n",
-                 fileName.c_str(), reason.c_str());
+    std::fprintf(stderr, "todofuken: %s: %s; the built-in chime plays instead\n", fileName.c_str(),
+                 reason.c_str());
 }
 
 } // namespace
@@ -98,8 +98,8 @@ void FileSoundPlayer::adoptLoaded() {
     known_ = Known{*loaded.identity, std::move(loaded.clip)};
 }
 
-std::shared_ptr<const SoundClip> FileSoundPlayer::orChime(
-    std::shared_ptr<const SoundClip> clip) const {
+std::shared_ptr<const SoundClip>
+FileSoundPlayer::orChime(std::shared_ptr<const SoundClip> clip) const {
     return clip ? std::move(clip) : chime_;
 }
 

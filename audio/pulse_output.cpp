@@ -110,8 +110,7 @@ void PulseOutput::startStream() {
     }
     pa_proplist* properties = pa_proplist_new();
     pa_proplist_sets(properties, PA_PROP_MEDIA_ROLE, "game");
-    stream_ =
-        pa_stream_new_with_proplist(context_, "correct answer", &spec, &channels, properties);
+    stream_ = pa_stream_new_with_proplist(context_, "correct answer", &spec, &channels, properties);
     pa_proplist_free(properties);
     if (stream_ == nullptr) {
         clip_.reset();
@@ -119,7 +118,8 @@ void PulseOutput::startStream() {
     }
     pa_stream_set_write_callback(stream_, onWritable, this);
     const auto unset = static_cast<std::uint32_t>(-1);
-    const pa_buffer_attr buffer{unset, static_cast<std::uint32_t>(pa_usec_to_bytes(kBufferedUs, &spec)),
+    const pa_buffer_attr buffer{unset,
+                                static_cast<std::uint32_t>(pa_usec_to_bytes(kBufferedUs, &spec)),
                                 unset, unset, unset};
     if (pa_stream_connect_playback(stream_, nullptr, &buffer, PA_STREAM_ADJUST_LATENCY, nullptr,
                                    nullptr) < 0)

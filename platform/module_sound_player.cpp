@@ -24,8 +24,8 @@ std::unique_ptr<quiz::SoundPlayer> load(const std::string& path) {
     void* module = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (module == nullptr)
         return silence(::dlerror());
-    const auto create = reinterpret_cast<audio::CreatePlayer>(
-        ::dlsym(module, audio::kCreatePlayerEntry));
+    const auto create =
+        reinterpret_cast<audio::CreatePlayer>(::dlsym(module, audio::kCreatePlayerEntry));
     if (create == nullptr)
         return silence(path + " has no entry " + audio::kCreatePlayerEntry);
     try {

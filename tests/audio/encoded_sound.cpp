@@ -53,15 +53,16 @@ SF_VIRTUAL_IO memoryIo() {
 
 } // namespace
 
-audio::SoundClip tones(std::uint32_t rate, std::uint16_t channels, double seconds,
-                       double frequency, double secondFrequency) {
+audio::SoundClip tones(std::uint32_t rate, std::uint16_t channels, double seconds, double frequency,
+                       double secondFrequency) {
     audio::SoundClip clip{rate, channels, {}};
     const auto frames = static_cast<std::size_t>(seconds * rate);
     for (std::size_t n = 0; n < frames; ++n) {
         const double t = static_cast<double>(n) / rate;
         for (std::uint16_t c = 0; c < channels; ++c) {
             const double f = c == 0 ? frequency : secondFrequency;
-            clip.samples.push_back(static_cast<float>(0.5 * std::sin(2 * std::numbers::pi * f * t)));
+            clip.samples.push_back(
+                static_cast<float>(0.5 * std::sin(2 * std::numbers::pi * f * t)));
         }
     }
     return clip;

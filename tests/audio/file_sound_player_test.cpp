@@ -170,13 +170,11 @@ INSTANTIATE_TEST_SUITE_P(
         Format{"Unsigned8BitMono", SF_FORMAT_WAV | SF_FORMAT_PCM_U8, 11025, 1, 1.0f / 128},
         Format{"Pcm16BitStereo", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, 1.0f / 32768},
         Format{"Pcm24BitMono", SF_FORMAT_WAV | SF_FORMAT_PCM_24, 48000, 1, 1.0f / 8388608},
-        Format{"Pcm24BitStereoAt96000", SF_FORMAT_WAV | SF_FORMAT_PCM_24, 96000, 2,
-               1.0f / 8388608},
+        Format{"Pcm24BitStereoAt96000", SF_FORMAT_WAV | SF_FORMAT_PCM_24, 96000, 2, 1.0f / 8388608},
         Format{"Pcm32BitStereo", SF_FORMAT_WAV | SF_FORMAT_PCM_32, 22050, 2, 1e-7f},
         Format{"Float32BitStereo", SF_FORMAT_WAV | SF_FORMAT_FLOAT, 44100, 2, 1e-7f},
         Format{"Float64BitMonoAt8000", SF_FORMAT_WAV | SF_FORMAT_DOUBLE, 8000, 1, 1e-7f},
-        Format{"Extensible16BitMono", SF_FORMAT_WAVEX | SF_FORMAT_PCM_16, 16000, 1,
-               1.0f / 32768},
+        Format{"Extensible16BitMono", SF_FORMAT_WAVEX | SF_FORMAT_PCM_16, 16000, 1, 1.0f / 32768},
         Format{"Extensible24BitStereo", SF_FORMAT_WAVEX | SF_FORMAT_PCM_24, 48000, 2,
                1.0f / 8388608},
         Format{"ExtensibleFloatStereoAt192000", SF_FORMAT_WAVEX | SF_FORMAT_FLOAT, 192000, 2,
@@ -210,9 +208,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"Empty", [](const std::string& path) { writeFile(path, {}); }},
         BadFile{"CutOffInItsData",
                 [](const std::string& path) {
-                    writeFile(path, wavtest::cut(wavtest::riff({wavtest::fmt({}),
-                                                                wavtest::data(2000)}),
-                                                 144));
+                    writeFile(
+                        path,
+                        wavtest::cut(wavtest::riff({wavtest::fmt({}), wavtest::data(2000)}), 144));
                 }},
         BadFile{"CutOffInItsHeader",
                 [](const std::string& path) { writeFile(path, wavtest::cut(goodWav(), 30)); }},

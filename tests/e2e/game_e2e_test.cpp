@@ -1,10 +1,10 @@
-#include "platform/placement.h"
 #include "audio/default_chime.h"
+#include "platform/placement.h"
 #include "quiz/prefecture_table.h"
 #include "tests/e2e/main_window_session.h"
 #include "tests/e2e/piece_finder.h"
-#include "tests/e2e/sound_server.h"
 #include "tests/e2e/sound_recorder.h"
+#include "tests/e2e/sound_server.h"
 #include "tests/e2e/tone.h"
 #include "ui/form1_layout.h"
 

@@ -27,7 +27,8 @@ std::string loadAndPlay(const QString& modulePath) {
 
 TEST(ModuleSoundPlayer, IsFoundInTheProgramsOwnFolderTreeNeverInTheWorkingFolder) {
     const QString path = platform::ModuleSoundPlayer::besideProgram();
-    EXPECT_TRUE(path.startsWith(QCoreApplication::applicationDirPath() + '/')) << path.toStdString();
+    EXPECT_TRUE(path.startsWith(QCoreApplication::applicationDirPath() + '/'))
+        << path.toStdString();
     EXPECT_TRUE(path.endsWith(QStringLiteral("/libtodofuken_audio.so"))) << path.toStdString();
 }
 

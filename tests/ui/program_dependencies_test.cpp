@@ -23,7 +23,8 @@ QStringList neededLibraries(const QString& program) {
 // The audio libraries come with the audio module, loaded after the first window.
 TEST(Program, LinksNoAudioLibrary) {
     const QStringList needed = neededLibraries(QStringLiteral(TODOFUKEN_PROGRAM));
-    ASSERT_TRUE(needed.contains(QStringLiteral("libQt6Widgets.so.6"))) << needed.join(' ').toStdString();
+    ASSERT_TRUE(needed.contains(QStringLiteral("libQt6Widgets.so.6")))
+        << needed.join(' ').toStdString();
     for (const QString& library : needed) {
         EXPECT_FALSE(library.contains(QStringLiteral("Multimedia"))) << library.toStdString();
         EXPECT_FALSE(library.contains(QStringLiteral("pulse"))) << library.toStdString();
