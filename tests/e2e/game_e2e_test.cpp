@@ -21,6 +21,7 @@ namespace layout = ui::form1_layout;
 
 constexpr auto kSoundTimeout = 5s;
 constexpr auto kSoundServerTimeout = 10s;
+constexpr auto kExitTimeout = 5s;
 
 // Sound files as editors save them, each a tone well apart from the others and from the notes
 // of the built-in chime.
@@ -164,6 +165,21 @@ TEST_F(GameOnScreen, TheSoundComesBackAfterTheSoundServerRestarts) {
     const std::vector<std::int16_t> heard = dropOnItsPlace(*piece);
     EXPECT_TRUE(sameFrequencies(dominantFrequencies(heard, SoundRecorder::kRate), chimeNotes_))
         << "the chime was heard again";
+}
+
+TEST_F(GameOnScreen, ClosingTheWindowWhileItsSoundPlaysEndsTheProgramCleanly) {
+    const OwnSound& own = kOwnSounds[0];
+    session_.run().putFile(QStringLiteral("seikai2.wav"), toneWav(own.frequency, 3, own.format));
+    const std::optional<int> piece = start();
+    ASSERT_TRUE(piece.has_value());
+    session_.moveTo(targetCentre(*piece));
+    clickLeft();
+    expectPlaced({*piece});
+
+    closeWindow(session_.window());
+    ASSERT_TRUE(session_.run().waitForExit(kExitTimeout)) << "the program ended";
+    EXPECT_FALSE(session_.run().crashed());
+    EXPECT_EQ(session_.run().exitCode(), 0);
 }
 
 } // namespace
