@@ -5,7 +5,8 @@ set -euo pipefail
 
 game_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins
     libgl-dev libxcb1-dev libpulse-dev libsndfile1-dev fonts-noto-cjk)
-test_packages=(libgtest-dev libbenchmark-dev xvfb xdotool x11-utils pulseaudio pulseaudio-utils)
+test_packages=(libgtest-dev libbenchmark-dev libxcb-xtest0-dev xvfb xdotool x11-utils pulseaudio
+    pulseaudio-utils)
 
 packages=("${game_packages[@]}")
 if [ "${1:-game}" = test ]; then

@@ -1,57 +1,14 @@
 #include "tests/audio/encoded_sound.h"
 
+#include <QTemporaryFile>
+
 #include <sndfile.h>
 
-#include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <numbers>
 #include <stdexcept>
 
 namespace soundtest {
-
-namespace {
-
-// A file in memory that the library writes to.
-struct MemoryFile {
-    std::vector<std::uint8_t> bytes;
-    sf_count_t at = 0;
-};
-
-MemoryFile& fileOf(void* data) {
-    return *static_cast<MemoryFile*>(data);
-}
-
-SF_VIRTUAL_IO memoryIo() {
-    SF_VIRTUAL_IO io{};
-    io.get_filelen = [](void* data) { return static_cast<sf_count_t>(fileOf(data).bytes.size()); };
-    io.seek = [](sf_count_t offset, int whence, void* data) {
-        MemoryFile& file = fileOf(data);
-        const auto size = static_cast<sf_count_t>(file.bytes.size());
-        file.at = (whence == SEEK_SET ? 0 : whence == SEEK_CUR ? file.at : size) + offset;
-        return file.at;
-    };
-    io.read = [](void* to, sf_count_t count, void* data) {
-        MemoryFile& file = fileOf(data);
-        const auto size = static_cast<sf_count_t>(file.bytes.size());
-        const sf_count_t length = std::clamp<sf_count_t>(size - file.at, 0, count);
-        std::memcpy(to, file.bytes.data() + file.at, static_cast<std::size_t>(length));
-        file.at += length;
-        return length;
-    };
-    io.write = [](const void* from, sf_count_t count, void* data) {
-        MemoryFile& file = fileOf(data);
-        const auto end = static_cast<std::size_t>(file.at + count);
-        file.bytes.resize(std::max(file.bytes.size(), end));
-        std::memcpy(file.bytes.data() + file.at, from, static_cast<std::size_t>(count));
-        file.at += count;
-        return count;
-    };
-    io.tell = [](void* data) { return fileOf(data).at; };
-    return io;
-}
-
-} // namespace
 
 audio::SoundClip tones(std::uint32_t rate, std::uint16_t channels, double seconds, double frequency,
                        double secondFrequency) {
@@ -69,13 +26,14 @@ audio::SoundClip tones(std::uint32_t rate, std::uint16_t channels, double second
 }
 
 std::vector<std::uint8_t> encoded(const audio::SoundClip& clip, int format) {
-    SF_VIRTUAL_IO io = memoryIo();
-    MemoryFile file;
+    QTemporaryFile file;
+    if (!file.open())
+        throw std::runtime_error("cannot make a temporary file");
     SF_INFO info{};
     info.samplerate = static_cast<int>(clip.sampleRate);
     info.channels = clip.channelCount;
     info.format = format;
-    SNDFILE* sound = sf_open_virtual(&io, SFM_WRITE, &info, &file);
+    SNDFILE* sound = sf_open_fd(file.handle(), SFM_WRITE, &info, SF_FALSE);
     if (sound == nullptr)
         throw std::runtime_error(sf_strerror(nullptr));
     const auto frames = static_cast<sf_count_t>(clip.frameCount());
@@ -83,7 +41,9 @@ std::vector<std::uint8_t> encoded(const audio::SoundClip& clip, int format) {
     sf_close(sound);
     if (written != frames)
         throw std::runtime_error("the sound file library wrote less than the whole clip");
-    return std::move(file.bytes);
+    file.seek(0);
+    const QByteArray bytes = file.readAll();
+    return {bytes.begin(), bytes.end()};
 }
 
 } // namespace soundtest
