@@ -29,7 +29,7 @@ public:
 
     // How long a play waits for a new file to be read and decoded before the sound from before
     // plays instead; short enough that the sound is still in time for the drop.
-    static constexpr std::chrono::milliseconds kLoadWait{20};
+    static constexpr std::chrono::milliseconds kLoadWait{25};
 
     explicit FileSoundPlayer(std::unique_ptr<SoundOutput> output, Loader load = loadSoundFile,
                              std::chrono::milliseconds loadWait = kLoadWait);

@@ -12,6 +12,7 @@
 #include <sndfile.h>
 
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace e2e {
@@ -42,6 +43,18 @@ QPoint centredOn(QPoint pointer, int piece) {
     const quiz::PrefectureRow& row = quiz::kPrefectures[piece];
     return {platform::twipsToPixels(platform::pixelsToTwips(pointer.x()) - row.width / 2.0f),
             platform::twipsToPixels(platform::pixelsToTwips(pointer.y()) - row.height / 2.0f)};
+}
+
+// Whether the notes heard are those expected; what was heard when they are not.
+testing::AssertionResult heardNotes(std::span<const std::int16_t> heard,
+                                    std::span<const double> expected) {
+    const std::vector<double> notes = dominantFrequencies(heard, SoundRecorder::kRate);
+    if (sameFrequencies(notes, expected))
+        return testing::AssertionSuccess();
+    testing::AssertionResult failure = testing::AssertionFailure() << "heard";
+    for (const double note : notes)
+        failure << ' ' << note << " Hz";
+    return failure << (notes.empty() ? " nothing" : "");
 }
 
 // The pixel nearest the middle of a piece's place on the map.
@@ -125,8 +138,7 @@ TEST_F(GameOnScreen, CorrectDropsSnapIntoPlaceAndTheirSoundReachesTheAudioServer
     piece = newPiece(placed);
     ASSERT_TRUE(piece.has_value()) << "a new piece at the start spot";
     EXPECT_NE(*piece, placed.front());
-    EXPECT_TRUE(sameFrequencies(dominantFrequencies(heardFirst, SoundRecorder::kRate), chimeNotes_))
-        << "the chime was heard";
+    EXPECT_TRUE(heardNotes(heardFirst, chimeNotes_)) << "the chime was heard";
 
     // A sound file put there while the game runs is played from the next drop on.
     for (const OwnSound& own : kOwnSounds) {
@@ -137,9 +149,8 @@ TEST_F(GameOnScreen, CorrectDropsSnapIntoPlaceAndTheirSoundReachesTheAudioServer
         expectPlaced(placed);
         piece = newPiece(placed);
         ASSERT_TRUE(piece.has_value());
-        const std::vector<double> ownTone = {own.frequency};
-        EXPECT_TRUE(sameFrequencies(dominantFrequencies(heard, SoundRecorder::kRate), ownTone))
-            << "the " << own.what << " file was heard";
+        const double ownTone[] = {own.frequency};
+        EXPECT_TRUE(heardNotes(heard, ownTone)) << "the " << own.what << " file was heard";
     }
 }
 
@@ -163,8 +174,7 @@ TEST_F(GameOnScreen, TheSoundComesBackAfterTheSoundServerRestarts) {
 
     ASSERT_TRUE(waitForSoundServer(kSoundServerTimeout)) << "the sound server did not come back";
     const std::vector<std::int16_t> heard = dropOnItsPlace(*piece);
-    EXPECT_TRUE(sameFrequencies(dominantFrequencies(heard, SoundRecorder::kRate), chimeNotes_))
-        << "the chime was heard again";
+    EXPECT_TRUE(heardNotes(heard, chimeNotes_)) << "the chime was heard again";
 }
 
 TEST_F(GameOnScreen, ClosingTheWindowWhileItsSoundPlaysEndsTheProgramCleanly) {
