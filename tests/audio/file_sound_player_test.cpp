@@ -17,7 +17,6 @@
 #include <condition_variable>
 #include <cstdio>
 #include <fcntl.h>
-#include <fstream>
 #include <linux/capability.h>
 #include <memory>
 #include <mutex>
@@ -36,11 +35,7 @@ constexpr const char* kSoundFile = quiz::kCorrectSoundFile;
 // A wait for a load this long is as good as waiting until it is done.
 constexpr std::chrono::milliseconds kUntilLoaded{10'000};
 
-void writeFile(const std::string& path, const wavtest::Bytes& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-}
+using wavtest::writeFile;
 
 // As editors save: the new file is written beside the old one and renamed over it.
 void replaceFile(const std::string& path, const wavtest::Bytes& bytes) {

@@ -1,13 +1,13 @@
 #include "audio/default_chime.h"
 #include "audio/file_sound_player.h"
 #include "tests/audio/recording_output.h"
+#include "tests/audio/wav_bytes.h"
 #include "tests/temporary_working_folder.h"
 #include "tests/ui/game_window.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <fstream>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,50 +15,21 @@
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
+using wavtest::Bytes;
 
 constexpr const char* kSoundFile = quiz::kCorrectSoundFile;
 constexpr std::uint32_t kRate = 22050;
 
 enum class Played { Chime, File };
 
-void put32(Bytes& bytes, std::uint32_t value) {
-    for (int shift = 0; shift < 32; shift += 8) {
-        bytes.push_back(static_cast<std::uint8_t>(value >> shift));
-    }
-}
-
-void putTag(Bytes& bytes, const char (&tag)[5]) {
-    for (int i = 0; i < 4; ++i) {
-        bytes.push_back(static_cast<std::uint8_t>(tag[i]));
-    }
-}
-
-// A mono 16-bit PCM file whose data chunk claims dataBytes, holding the first heldBytes of them
-// (a ramp).
+// A mono 16-bit PCM file whose data chunk claims dataBytes, holding the first heldBytes of them.
 Bytes wav(std::uint32_t dataBytes, std::uint32_t heldBytes) {
-    Bytes bytes;
-    putTag(bytes, "RIFF");
-    put32(bytes, 36 + dataBytes);
-    putTag(bytes, "WAVE");
-    putTag(bytes, "fmt ");
-    put32(bytes, 16);
-    put32(bytes, 1 | 1 << 16); // PCM, one channel
-    put32(bytes, kRate);
-    put32(bytes, kRate * 2);
-    put32(bytes, 2 | 16 << 16); // two bytes a frame, 16 bits a sample
-    putTag(bytes, "data");
-    put32(bytes, dataBytes);
-    for (std::uint32_t i = 0; i < heldBytes; ++i) {
-        bytes.push_back(static_cast<std::uint8_t>(i));
-    }
-    return bytes;
+    return wavtest::riff(
+        {wavtest::fmt({.rate = kRate}), {"data", wavtest::pcm(heldBytes), dataBytes}});
 }
 
 void writeFile(const Bytes& bytes) {
-    std::ofstream out(kSoundFile, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
+    wavtest::writeFile(kSoundFile, bytes);
 }
 
 struct SoundFileCase {
