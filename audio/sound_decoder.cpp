@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <memory>
 
 namespace audio {
@@ -36,7 +37,9 @@ SF_VIRTUAL_IO memoryIo() {
     io.seek = [](sf_count_t offset, int whence, void* data) -> sf_count_t {
         MemoryFile& file = fileOf(data);
         const sf_count_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? file.at : file.size();
-        if (offset < -base)
+        // Past the end is a place like any other, where reading finds nothing; but no place
+        // lies before the start or beyond what the offset type holds.
+        if (offset < -base || offset > std::numeric_limits<sf_count_t>::max() - base)
             return -1;
         file.at = base + offset;
         return file.at;
@@ -92,10 +95,14 @@ bool endsEarly(SNDFILE* sound, const SF_INFO& info) {
     return data.datalen / static_cast<unsigned>(frameBytes) > info.frames;
 }
 
+// The library is only given WAV files: on anything else it would try every format it knows, and
+// some of their decoders talk on stderr.
+bool isWav(std::span<const std::uint8_t> bytes) {
+    return bytes.size() >= 12 && std::memcmp(bytes.data(), "RIFF", 4) == 0 &&
+           std::memcmp(bytes.data() + 8, "WAVE", 4) == 0;
+}
+
 std::string refusalOf(SNDFILE* sound, const SF_INFO& info) {
-    const int container = info.format & SF_FORMAT_TYPEMASK;
-    if (container != SF_FORMAT_WAV && container != SF_FORMAT_WAVEX)
-        return "not a WAV file";
     if (info.channels < 1 || info.channels > kMaxChannels)
         return std::to_string(info.channels) + " channels, not 1 to " +
                std::to_string(kMaxChannels);
@@ -114,6 +121,8 @@ std::string refusalOf(SNDFILE* sound, const SF_INFO& info) {
 } // namespace
 
 DecodedSound decodeSound(std::span<const std::uint8_t> bytes) {
+    if (!isWav(bytes))
+        return {std::nullopt, "not a WAV file"};
     SF_VIRTUAL_IO io = memoryIo();
     MemoryFile file{bytes};
     SF_INFO info{};
