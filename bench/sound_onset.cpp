@@ -47,8 +47,8 @@ SoundOnset::~SoundOnset() {
     pa_simple_free(monitor_);
 }
 
-std::optional<Clock::time_point> SoundOnset::waitForSound(Clock::time_point after,
-                                                          Clock::time_point deadline) {
+std::optional<SoundOnset::Clock::time_point> SoundOnset::waitForSound(Clock::time_point after,
+                                                                      Clock::time_point deadline) {
     std::unique_lock lock(mutex_);
     listeningSince_ = after;
     onset_.reset();

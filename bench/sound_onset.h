@@ -1,7 +1,6 @@
 #pragma once
 
-#include "bench/x_watcher.h"
-
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <optional>
@@ -16,6 +15,8 @@ namespace bench {
 // in, less the samples after it: the monitor's own delay counts against the sound, never for it.
 class SoundOnset {
 public:
+    using Clock = std::chrono::steady_clock;
+
     SoundOnset();
     ~SoundOnset();
 

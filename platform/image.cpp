@@ -14,10 +14,10 @@ Image::Image(QWidget* parent, const TwipRect& box, const QPixmap& picture, Qt::C
     setMouseTracking(true);
 }
 
-void Image::setEnabled(bool enabled) {
-    enabled_ = enabled;
+void Image::setClickable(bool clickable) {
+    clickable_ = clickable;
     pressed_ = false;
-    setAttribute(Qt::WA_TransparentForMouseEvents, !enabled);
+    setAttribute(Qt::WA_TransparentForMouseEvents, !clickable);
 }
 
 void Image::paintEvent(QPaintEvent*) {

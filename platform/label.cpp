@@ -22,6 +22,7 @@ Label::Label(QWidget* parent, const TwipRect& box, const LabelStyle& style) : QL
 
 void Label::setCaption(const std::string& caption) {
     setText(QString::fromStdString(caption));
+    emit captionChanged(text());
 }
 
 void Label::mouseMoveEvent(QMouseEvent* event) {

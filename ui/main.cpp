@@ -10,6 +10,7 @@ int main(int argc, char* argv[]) {
     if (!ui::canOpenWindows())
         return 1;
     QApplication app(argc, argv);
+    ui::setApplicationIdentity();
     ui::openFirstWindow();
     const int status = app.exec();
     // Qt 6.4's PulseAudio back end can abort while tearing down a sound stream that closed just

@@ -1,12 +1,11 @@
 #include "audio/default_chime.h"
-#include "platform/placement.h"
-#include "quiz/prefecture_table.h"
+#include "tests/e2e/game_play.h"
 #include "tests/e2e/main_window_session.h"
 #include "tests/e2e/piece_finder.h"
 #include "tests/e2e/sound_recorder.h"
 #include "tests/e2e/sound_server.h"
 #include "tests/e2e/tone.h"
-#include "ui/form1_layout.h"
+#include "tests/e2e/x_desktop.h"
 
 #include <gtest/gtest.h>
 #include <sndfile.h>
@@ -18,9 +17,6 @@
 namespace e2e {
 namespace {
 
-namespace layout = ui::form1_layout;
-
-constexpr auto kSoundTimeout = 5s;
 constexpr auto kSoundServerTimeout = 10s;
 constexpr auto kExitTimeout = 5s;
 
@@ -37,14 +33,6 @@ constexpr OwnSound kOwnSounds[] = {
     {"32-bit float", SF_FORMAT_WAV | SF_FORMAT_FLOAT, 750},
 };
 
-// Where the top-left corner of a piece centred on the pointer is drawn: the piece's box is
-// moved by half its size in twips, then put on the nearest pixel.
-QPoint centredOn(QPoint pointer, int piece) {
-    const quiz::PrefectureRow& row = quiz::kPrefectures[piece];
-    return {platform::twipsToPixels(platform::pixelsToTwips(pointer.x()) - row.width / 2.0f),
-            platform::twipsToPixels(platform::pixelsToTwips(pointer.y()) - row.height / 2.0f)};
-}
-
 // Whether the notes heard are those expected; what was heard when they are not.
 testing::AssertionResult heardNotes(std::span<const std::int16_t> heard,
                                     std::span<const double> expected) {
@@ -57,85 +45,42 @@ testing::AssertionResult heardNotes(std::span<const std::int16_t> heard,
     return failure << (notes.empty() ? " nothing" : "");
 }
 
-// The pixel nearest the middle of a piece's place on the map.
-QPoint targetCentre(int piece) {
-    return PieceFinder::targetBox(piece).center();
-}
-
-// A game on the screen: the session with a picture of the bare map taken before any piece
-// came, to tell the pieces' ink from the map's own.
+// A game on the screen, played by the test.
 class GameOnScreen : public testing::Test {
 protected:
-    GameOnScreen() : finder_(session_.grab()) {}
-
     void SetUp() override { ASSERT_EQ(chimeNotes_.size(), 2u); }
 
-    // Clicks the start button and waits for the new piece at the start spot.
-    std::optional<int> start() {
-        session_.clickAt(MainWindowSession::centreOf(layout::kCommand1));
-        return newPiece({});
-    }
-
-    std::optional<int> newPiece(const std::vector<int>& placed) {
-        const auto recognised = [&](const QImage& s) {
-            return finder_.recognise(s, PieceFinder::startSpot(), placed);
-        };
-        return recognised(
-            session_.waitFor([&](const QImage& s) { return recognised(s).has_value(); }));
-    }
-
-    // Drops the piece on its place and returns what the audio server played meanwhile.
-    std::vector<std::int16_t> dropOnItsPlace(int piece) {
-        session_.moveTo(targetCentre(piece));
-        SoundRecorder recorder;
-        clickLeft();
-        return recorder.recordOneSound(kSoundTimeout);
-    }
-
-    void expectPlaced(const std::vector<int>& placed) {
-        const int piece = placed.back();
-        const std::vector<int> others(placed.begin(), placed.end() - 1);
-        const QPoint target = PieceFinder::targetBox(piece).topLeft();
-        const QImage seen = session_.waitFor([&](const QImage& s) {
-            return finder_.match(s, piece, target, others) >= PieceFinder::kGoodMatch;
-        });
-        EXPECT_GE(finder_.match(seen, piece, target, others), PieceFinder::kGoodMatch)
-            << "piece " << piece << " lies on its place";
-    }
-
     MainWindowSession session_;
-    PieceFinder finder_;
+    GamePlay game_{session_};
     const std::vector<double> chimeNotes_ = dominantFrequencies(
         samplesOf(audio::defaultChime()), static_cast<int>(audio::defaultChime().sampleRate));
 };
 
 TEST_F(GameOnScreen, AStartShowsAPieceThatFollowsThePointer) {
-    const std::optional<int> piece = start();
+    const std::optional<int> piece = game_.start();
     ASSERT_TRUE(piece.has_value()) << "one piece is recognised at the start spot";
 
     for (const QPoint pointer : {QPoint(460, 400), QPoint(330, 470)}) {
-        session_.moveTo(pointer);
-        const QPoint at = centredOn(pointer, *piece);
-        const QImage seen = session_.waitFor([&](const QImage& s) {
-            return finder_.match(s, *piece, at) >= PieceFinder::kGoodMatch;
-        });
-        EXPECT_GE(finder_.match(seen, *piece, at), PieceFinder::kGoodMatch)
+        const QImage seen = game_.hold(*piece, pointer);
+        const QPoint at = GamePlay::cornerWhenHeldAt(pointer, *piece);
+        EXPECT_GE(game_.finder().match(seen, *piece, at), PieceFinder::kGoodMatch)
             << "centred on " << pointer.x() << "," << pointer.y();
-        EXPECT_LT(finder_.match(seen, *piece, PieceFinder::startSpot()), PieceFinder::kGoodMatch)
+        EXPECT_LT(game_.finder().match(seen, *piece, PieceFinder::startSpot()),
+                  PieceFinder::kGoodMatch)
             << "gone from the start spot";
     }
 }
 
 TEST_F(GameOnScreen, CorrectDropsSnapIntoPlaceAndTheirSoundReachesTheAudioServer) {
     std::vector<int> placed;
-    std::optional<int> piece = start();
+    std::optional<int> piece = game_.start();
     ASSERT_TRUE(piece.has_value());
 
     // No sound file in the working folder: the built-in chime.
-    const std::vector<std::int16_t> heardFirst = dropOnItsPlace(*piece);
+    const std::vector<std::int16_t> heardFirst = game_.dropOnItsPlaceListening(*piece);
     placed.push_back(*piece);
-    expectPlaced(placed);
-    piece = newPiece(placed);
+    game_.expectPlaced(placed);
+    piece = game_.newPiece(placed);
     ASSERT_TRUE(piece.has_value()) << "a new piece at the start spot";
     EXPECT_NE(*piece, placed.front());
     EXPECT_TRUE(heardNotes(heardFirst, chimeNotes_)) << "the chime was heard";
@@ -144,10 +89,10 @@ TEST_F(GameOnScreen, CorrectDropsSnapIntoPlaceAndTheirSoundReachesTheAudioServer
     for (const OwnSound& own : kOwnSounds) {
         session_.run().putFile(QStringLiteral("seikai2.wav"),
                                toneWav(own.frequency, 0.3, own.format));
-        const std::vector<std::int16_t> heard = dropOnItsPlace(*piece);
+        const std::vector<std::int16_t> heard = game_.dropOnItsPlaceListening(*piece);
         placed.push_back(*piece);
-        expectPlaced(placed);
-        piece = newPiece(placed);
+        game_.expectPlaced(placed);
+        piece = game_.newPiece(placed);
         ASSERT_TRUE(piece.has_value());
         const double ownTone[] = {own.frequency};
         EXPECT_TRUE(heardNotes(heard, ownTone)) << "the " << own.what << " file was heard";
@@ -156,35 +101,33 @@ TEST_F(GameOnScreen, CorrectDropsSnapIntoPlaceAndTheirSoundReachesTheAudioServer
 
 TEST_F(GameOnScreen, TheSoundComesBackAfterTheSoundServerRestarts) {
     std::vector<int> placed;
-    std::optional<int> piece = start();
+    std::optional<int> piece = game_.start();
     ASSERT_TRUE(piece.has_value());
-    dropOnItsPlace(*piece);
+    game_.dropOnItsPlaceListening(*piece);
     placed.push_back(*piece);
-    piece = newPiece(placed);
+    piece = game_.newPiece(placed);
     ASSERT_TRUE(piece.has_value());
 
     // While the server is gone the game goes on as before, silently.
     crashSoundServer();
-    session_.moveTo(targetCentre(*piece));
-    clickLeft();
+    game_.dropOnItsPlace(*piece);
     placed.push_back(*piece);
-    expectPlaced(placed);
-    piece = newPiece(placed);
+    game_.expectPlaced(placed);
+    piece = game_.newPiece(placed);
     ASSERT_TRUE(piece.has_value()) << "the game goes on without the sound server";
 
     ASSERT_TRUE(waitForSoundServer(kSoundServerTimeout)) << "the sound server did not come back";
-    const std::vector<std::int16_t> heard = dropOnItsPlace(*piece);
+    const std::vector<std::int16_t> heard = game_.dropOnItsPlaceListening(*piece);
     EXPECT_TRUE(heardNotes(heard, chimeNotes_)) << "the chime was heard again";
 }
 
 TEST_F(GameOnScreen, ClosingTheWindowWhileItsSoundPlaysEndsTheProgramCleanly) {
     const OwnSound& own = kOwnSounds[0];
     session_.run().putFile(QStringLiteral("seikai2.wav"), toneWav(own.frequency, 3, own.format));
-    const std::optional<int> piece = start();
+    const std::optional<int> piece = game_.start();
     ASSERT_TRUE(piece.has_value());
-    session_.moveTo(targetCentre(*piece));
-    clickLeft();
-    expectPlaced({*piece});
+    game_.dropOnItsPlace(*piece);
+    game_.expectPlaced({*piece});
 
     closeWindow(session_.window());
     ASSERT_TRUE(session_.run().waitForExit(kExitTimeout)) << "the program ended";

@@ -64,7 +64,7 @@ TEST_P(SoundFile, PutThereDuringAGameIsPlayedWhenGoodAndGivesTheChimeOtherwise) 
     EXPECT_EQ(window.plays().size(), 2u);
     EXPECT_EQ(window.state().placedCount, 2);
     EXPECT_EQ(window.form().Label2().caption(), "2");
-    EXPECT_TRUE(window.currentPiece().isVisible());
+    EXPECT_TRUE(window.currentPiece().isShown());
     const auto played = heard.waitForPlays(2);
     ASSERT_EQ(played.size(), 2u);
     if (GetParam().played == Played::Chime) {

@@ -1,4 +1,4 @@
-#include "bench/x_pointer.h"
+#include "bench/x_button.h"
 
 #include <xcb/xtest.h>
 
@@ -13,7 +13,7 @@ constexpr std::uint8_t kLeftButton = 1;
 
 } // namespace
 
-XPointer::XPointer() : connection_(xcb_connect(nullptr, nullptr)) {
+XButton::XButton() : connection_(xcb_connect(nullptr, nullptr)) {
     if (xcb_connection_has_error(connection_))
         throw std::runtime_error("cannot reach the X server (is DISPLAY set?)");
     root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
@@ -24,26 +24,21 @@ XPointer::XPointer() : connection_(xcb_connect(nullptr, nullptr)) {
     std::free(reply);
 }
 
-XPointer::~XPointer() {
+XButton::~XButton() {
     xcb_disconnect(connection_);
 }
 
-void XPointer::moveTo(int x, int y) {
-    fake(XCB_MOTION_NOTIFY, 0, x, y);
+void XButton::press() {
+    fake(XCB_BUTTON_PRESS);
 }
 
-void XPointer::press() {
-    fake(XCB_BUTTON_PRESS, kLeftButton);
+void XButton::release() {
+    fake(XCB_BUTTON_RELEASE);
 }
 
-void XPointer::release() {
-    fake(XCB_BUTTON_RELEASE, kLeftButton);
-}
-
-// Waits for a reply to a request sent after the event, so that the server has taken the event.
-void XPointer::fake(std::uint8_t type, std::uint8_t detail, int x, int y) {
-    xcb_test_fake_input(connection_, type, detail, XCB_CURRENT_TIME, root_,
-                        static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), 0);
+// Waits for the reply to a request sent after the event, so that the server has taken it.
+void XButton::fake(std::uint8_t type) {
+    xcb_test_fake_input(connection_, type, kLeftButton, XCB_CURRENT_TIME, root_, 0, 0, 0);
     std::free(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
 }
 
