@@ -11,7 +11,6 @@
 #include <sndfile.h>
 
 #include <optional>
-#include <span>
 #include <vector>
 
 namespace e2e {
@@ -32,18 +31,6 @@ constexpr OwnSound kOwnSounds[] = {
     {"24-bit", SF_FORMAT_WAV | SF_FORMAT_PCM_24, 450},
     {"32-bit float", SF_FORMAT_WAV | SF_FORMAT_FLOAT, 750},
 };
-
-// Whether the notes heard are those expected; what was heard when they are not.
-testing::AssertionResult heardNotes(std::span<const std::int16_t> heard,
-                                    std::span<const double> expected) {
-    const std::vector<double> notes = dominantFrequencies(heard, SoundRecorder::kRate);
-    if (sameFrequencies(notes, expected))
-        return testing::AssertionSuccess();
-    testing::AssertionResult failure = testing::AssertionFailure() << "heard";
-    for (const double note : notes)
-        failure << ' ' << note << " Hz";
-    return failure << (notes.empty() ? " nothing" : "");
-}
 
 // A game on the screen, played by the test.
 class GameOnScreen : public testing::Test {
@@ -83,7 +70,7 @@ TEST_F(GameOnScreen, CorrectDropsSnapIntoPlaceAndTheirSoundReachesTheAudioServer
     piece = game_.newPiece(placed);
     ASSERT_TRUE(piece.has_value()) << "a new piece at the start spot";
     EXPECT_NE(*piece, placed.front());
-    EXPECT_TRUE(heardNotes(heardFirst, chimeNotes_)) << "the chime was heard";
+    EXPECT_TRUE(heardNotes(heardFirst, SoundRecorder::kRate, chimeNotes_)) << "the chime was heard";
 
     // A sound file put there while the game runs is played from the next drop on.
     for (const OwnSound& own : kOwnSounds) {
@@ -95,7 +82,8 @@ TEST_F(GameOnScreen, CorrectDropsSnapIntoPlaceAndTheirSoundReachesTheAudioServer
         piece = game_.newPiece(placed);
         ASSERT_TRUE(piece.has_value());
         const double ownTone[] = {own.frequency};
-        EXPECT_TRUE(heardNotes(heard, ownTone)) << "the " << own.what << " file was heard";
+        EXPECT_TRUE(heardNotes(heard, SoundRecorder::kRate, ownTone))
+            << "the " << own.what << " file was heard";
     }
 }
 
@@ -118,7 +106,8 @@ TEST_F(GameOnScreen, TheSoundComesBackAfterTheSoundServerRestarts) {
 
     ASSERT_TRUE(waitForSoundServer(kSoundServerTimeout)) << "the sound server did not come back";
     const std::vector<std::int16_t> heard = game_.dropOnItsPlaceListening(*piece);
-    EXPECT_TRUE(heardNotes(heard, chimeNotes_)) << "the chime was heard again";
+    EXPECT_TRUE(heardNotes(heard, SoundRecorder::kRate, chimeNotes_))
+        << "the chime was heard again";
 }
 
 TEST_F(GameOnScreen, ClosingTheWindowWhileItsSoundPlaysEndsTheProgramCleanly) {

@@ -35,15 +35,18 @@ std::shared_ptr<const audio::SoundClip> tone(double frequency, double seconds) {
 }
 
 TEST(PulseOutputOnTheServer, PlaysAClipAndANewPlayCutsOffTheOneStillPlaying) {
+    // Made well before its first play, as the program makes it when it loads its sound: a play
+    // that waited long for the server would belong to no drop any more, and is dropped.
     audio::PulseOutput output;
     SoundRecorder recorder;
+    std::this_thread::sleep_for(1s);
     output.play(tone(600, 3));
     std::this_thread::sleep_for(300ms);
     output.play(tone(450, 0.3));
     const std::vector<std::int16_t> heard = recorder.recordOneSound(5s);
 
-    const std::vector<double> both = {450, 600};
-    EXPECT_TRUE(sameFrequencies(dominantFrequencies(heard, SoundRecorder::kRate), both));
+    const double both[] = {450, 600};
+    EXPECT_TRUE(heardNotes(heard, SoundRecorder::kRate, both));
     EXPECT_LT(audibleFor(heard), 1s) << "the long sound went on after the new one";
     EXPECT_GT(audibleFor(heard), 400ms);
 }

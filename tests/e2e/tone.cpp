@@ -125,4 +125,15 @@ bool sameFrequencies(std::span<const double> a, std::span<const double> b) {
     return !a.empty() && covered(a, b) && covered(b, a);
 }
 
+testing::AssertionResult heardNotes(std::span<const std::int16_t> heard, int rate,
+                                    std::span<const double> expected) {
+    const std::vector<double> notes = dominantFrequencies(heard, rate);
+    if (sameFrequencies(notes, expected))
+        return testing::AssertionSuccess();
+    testing::AssertionResult failure = testing::AssertionFailure() << "heard";
+    for (const double note : notes)
+        failure << ' ' << note << " Hz";
+    return failure << (notes.empty() ? " nothing" : "");
+}
+
 } // namespace e2e

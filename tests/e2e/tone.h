@@ -4,6 +4,8 @@
 
 #include <QByteArray>
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -25,5 +27,10 @@ std::vector<double> dominantFrequencies(std::span<const std::int16_t> samples, i
 
 // Whether each frequency of one list lies close to one of the other, both ways round.
 bool sameFrequencies(std::span<const double> a, std::span<const double> b);
+
+// Whether the notes heard in a recording at the given rate are those expected; what was heard
+// when they are not.
+testing::AssertionResult heardNotes(std::span<const std::int16_t> heard, int rate,
+                                    std::span<const double> expected);
 
 } // namespace e2e
