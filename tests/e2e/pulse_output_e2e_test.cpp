@@ -45,8 +45,13 @@ TEST(PulseOutputOnTheServer, PlaysAClipAndANewPlayCutsOffTheOneStillPlaying) {
     output.play(tone(450, 0.3));
     const std::vector<std::int16_t> heard = recorder.recordOneSound(5s);
 
-    const double both[] = {450, 600};
-    EXPECT_TRUE(heardNotes(heard, SoundRecorder::kRate, both));
+    // The cut itself, a jump from one tone to the other, may add a note of its own.
+    const std::vector<double> notes = dominantFrequencies(heard, SoundRecorder::kRate);
+    for (const double played : {600.0, 450.0})
+        EXPECT_TRUE(std::ranges::any_of(
+            notes,
+            [&](double note) { return sameFrequencies(std::vector{note}, std::vector{played}); }))
+            << played << " Hz was heard";
     EXPECT_LT(audibleFor(heard), 1s) << "the long sound went on after the new one";
     EXPECT_GT(audibleFor(heard), 400ms);
 }
