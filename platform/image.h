@@ -42,6 +42,7 @@ protected:
 
 private:
     QPixmap picture_;
+    QPixmap stretched_; // the picture at the box's size in device pixels
     Placement place_;
     bool enabled_ = true;
     bool pressed_ = false;

@@ -6,7 +6,12 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include <functional>
+
 namespace platform {
+
+// Where a box gets its picture: asked when the picture is first needed, and only then.
+using PictureSource = std::function<QPixmap()>;
 
 struct PictureBoxStyle {
     QColor background;
@@ -14,15 +19,17 @@ struct PictureBoxStyle {
 };
 
 // Holds a picture and shows it unscaled at its top-left, clipped to the box; transparent pixels
-// and the rest of the box show the background colour.
+// and the rest of the box show the background colour. The picture is decoded when it is first
+// shown or asked for, so that a box that is never shown costs nothing; an empty source is a box
+// without a picture.
 class PictureBox : public QWidget {
     Q_OBJECT
 
 public:
-    PictureBox(QWidget* parent, const TwipRect& box, const QPixmap& picture,
+    PictureBox(QWidget* parent, const TwipRect& box, PictureSource picture,
                const PictureBoxStyle& style);
 
-    const QPixmap& picture() const { return picture_; }
+    const QPixmap& picture() const;
     QColor background() const { return style_.background; }
 
 protected:
@@ -30,7 +37,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    QPixmap picture_;
+    mutable PictureSource source_; // until the picture is decoded
+    mutable QPixmap picture_;
     PictureBoxStyle style_;
 };
 

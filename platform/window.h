@@ -33,6 +33,9 @@ signals:
     // Button and Shift as bit sets (1 left, 2 right, 4 middle; 1 shift, 2 ctrl, 4 alt); X and Y
     // in twips of the client area.
     void pointerMoved(std::int16_t button, std::int16_t shift, float x, float y);
+    // Emitted while the window paints its first frame; a queued connection runs its slot once
+    // that frame is on the screen.
+    void firstFramePainted();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -40,6 +43,7 @@ protected:
 
 private:
     QPixmap picture_;
+    bool painted_ = false;
 };
 
 // Hands a pointer move that reached a control on to the window holding it.

@@ -4,6 +4,7 @@
 #include "platform/audio_player.h"
 #include "platform/system_colours.h"
 #include "quiz/clock_random_source.h"
+#include "quiz/shown_text.h"
 #include "ui/form1_layout.h"
 
 namespace ui {
@@ -25,7 +26,7 @@ Form1::Form1()
 
 Form1::Form1(std::unique_ptr<quiz::SoundPlayer> sound, std::unique_ptr<quiz::RandomSource> random)
     : sound_(std::move(sound)), random_(std::move(random)) {
-    setWindowTitle(QStringLiteral("都道府県パズル"));
+    setWindowTitle(QString::fromUtf8(quiz::shown_text::kMainWindowCaption));
     setWindowIcon(assets::icon(assets::kIconMain));
     setClientGeometry(layout::kClientArea);
     setPicture(assets::picture(assets::kMapColored));
@@ -70,10 +71,11 @@ void Form1::createControls() {
     command2_ = new platform::Button(
         this, layout::kCommand2, QString::fromUtf8(layout::kCommand2Caption), layout::kLightGreen);
     const platform::PictureBoxStyle boxStyle{windowColour(), true};
-    picture1_ = new platform::PictureBox(this, layout::kPicture1,
-                                         assets::picture(assets::kMapBlank), boxStyle);
-    picture2_ = new platform::PictureBox(this, layout::kPicture2,
-                                         assets::picture(assets::kMapColored), boxStyle);
+    // The blank map is decoded only when it is first shown.
+    picture1_ = new platform::PictureBox(
+        this, layout::kPicture1, [] { return assets::picture(assets::kMapBlank); }, boxStyle);
+    picture2_ = new platform::PictureBox(
+        this, layout::kPicture2, [] { return assets::picture(assets::kMapColored); }, boxStyle);
     picture1_->hide();
     picture2_->hide();
     command3_ = new platform::Button(

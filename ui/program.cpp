@@ -1,7 +1,9 @@
 #include "ui/program.h"
 
 #include "assets/asset_table.h"
+#include "assets/japanese_font.h"
 #include "quiz/prefecture_table.h"
+#include "quiz/shown_text.h"
 #include "ui/cright.h"
 #include "ui/form1.h"
 
@@ -15,24 +17,21 @@ namespace ui {
 namespace {
 
 // The main window is made inside the title window's hand-over tick, and decoding its pictures
-// and loading the Japanese font there would show it late. They are loaded while the title holds
-// its last picture: a tick made late then changes nothing on screen, and as the interval no
-// longer changes, the following ticks keep their schedule.
+// and preparing its text there would show it late. They are loaded while the title holds its
+// last picture: a tick made late then changes nothing on screen, and as the interval no longer
+// changes, the following ticks keep their schedule. The blank map waits for its first use.
 constexpr int kWarmUpAfterMs = 760;
 
 void warmUpMainWindow() {
     for (int i = 0; i < quiz::kPrefectureCount; ++i)
         assets::picture(assets::pieceId(i));
-    for (std::string_view id : {assets::kMapColored, assets::kMapBlank, assets::kCoin})
+    for (std::string_view id : {assets::kMapColored, assets::kCoin})
         assets::picture(id);
     assets::icon(assets::kIconMain);
     QImage scratch(1, 1, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&scratch);
     painter.setFont(QApplication::font());
-    QString names;
-    for (const quiz::PrefectureRow& row : quiz::kPrefectures)
-        names += QString::fromUtf8(row.name);
-    painter.drawText(0, 0, names + QStringLiteral("問　題非表示スタート 0123456789秒"));
+    painter.drawText(0, 0, QString::fromUtf8(quiz::shown_text::allText()));
 }
 
 } // namespace
@@ -45,6 +44,9 @@ void openFirstWindow() {
         return &form;
     });
     title->setAttribute(Qt::WA_DeleteOnClose);
+    // The title window shows no text, so the font is loaded once its first frame is shown.
+    QObject::connect(title, &platform::Window::firstFramePainted, title, assets::useJapaneseFont,
+                     Qt::QueuedConnection);
     title->show();
     QTimer::singleShot(kWarmUpAfterMs, Qt::PreciseTimer, title, warmUpMainWindow);
 }
