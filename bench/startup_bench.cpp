@@ -1,6 +1,7 @@
 // Start of the program to the first frame of its first window, against a bare Qt window of the
 // same size and place: each is started as a fresh process again and again, alternately, and
-// the time runs until a pixel that both paint white shows white on the screen.
+// the time runs until a pixel that both paint white shows white on the screen. The last line,
+// for the table of all benchmarks: "start_ms program=<median> bare=<median> ratio=<ratio>".
 #include "bench/child_process.h"
 #include "bench/summary.h"
 #include "bench/x_watcher.h"
@@ -59,8 +60,10 @@ int main(int argc, char* argv[]) {
         std::printf("start to first frame over %d starts each\n", runs);
         std::printf("  program      %s\n", bench::describe(ofProgram).c_str());
         std::printf("  bare window  %s\n", bench::describe(ofBare).c_str());
-        std::printf("  program / bare window, medians: %.2f (aim: 1.30 or less)\n",
-                    ofProgram.median / ofBare.median);
+        const double ratio = ofProgram.median / ofBare.median;
+        std::printf("  program / bare window, medians: %.2f (aim: 1.12 or less)\n", ratio);
+        std::printf("start_ms program=%.1f bare=%.1f ratio=%.2f\n", ofProgram.median, ofBare.median,
+                    ratio);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "todofuken_bench_startup: %s\n", error.what());
         return 1;

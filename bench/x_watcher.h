@@ -27,7 +27,8 @@ public:
     std::optional<Clock::time_point> waitForMap(const std::string& caption,
                                                 Clock::time_point deadline);
 
-    // When the screen pixel first showed the colour (0xRRGGBB), if it does before the deadline.
+    // When the screen pixel first showed the colour (0xRRGGBB), if it does before the deadline;
+    // looked at once a millisecond.
     std::optional<Clock::time_point> waitForPixel(int x, int y, std::uint32_t rgb,
                                                   Clock::time_point deadline);
     std::uint32_t pixel(int x, int y);

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 game_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins
-    libgl-dev libxcb1-dev fonts-noto-cjk)
+    libgl-dev libxcb1-dev fonts-noto-cjk fonttools)
 test_packages=(libgtest-dev libbenchmark-dev xvfb xdotool x11-utils pulseaudio pulseaudio-utils)
 
 packages=("${game_packages[@]}")
