@@ -2,6 +2,7 @@
 // by the test command at 2x too (QT_SCALE_FACTOR=2).
 #include "assets/asset_table.h"
 #include "platform/image.h"
+#include "platform/label.h"
 #include "platform/window.h"
 #include "tests/ui/game_window.h"
 
@@ -172,6 +173,32 @@ TEST(ImageStretch, LooksAsItsPictureDrawnStretchedToItsBox) {
             expected = window.grab().toImage();
         }
         EXPECT_EQ(difference(shown, expected), "") << pictureSize.width();
+    }
+}
+
+// The name tag is copied from a picture of itself while it stays the same; after each change of
+// caption or font it shows what a label drawn afresh shows.
+TEST(NameTagPicture, ShowsWhatAFreshLabelShowsAfterEachChange) {
+    platform::Window window;
+    window.setClientGeometry({0, 0, 3000, 1500});
+    window.show();
+    const platform::LabelStyle style{QColor(255, 255, 128), Qt::black, true, Qt::AlignHCenter};
+    platform::Label tag(&window, {285, 840, 900, 255}, style);
+    tag.show();
+    QFont larger = tag.font();
+    larger.setPointSize(larger.pointSize() + 3);
+    for (const QFont& font : {tag.font(), larger}) {
+        tag.setFont(font);
+        for (const char* caption : {"北海道", " 125秒", "46"}) {
+            tag.setCaption(caption);
+            QApplication::processEvents();
+            tag.grab();
+            QApplication::processEvents();
+            platform::Label fresh(&window, {285, 840, 900, 255}, style);
+            fresh.setFont(font);
+            fresh.setCaption(caption);
+            EXPECT_EQ(difference(tag.grab().toImage(), fresh.grab().toImage()), "") << caption;
+        }
     }
 }
 
