@@ -43,15 +43,10 @@ QPixmap picture(std::string_view id) {
 }
 
 QIcon icon(std::string_view id) {
-    static std::map<std::string, QIcon, std::less<>> cache;
-    auto found = cache.find(id);
-    if (found == cache.end()) {
-        QIcon made;
-        for (const bool twice : {false, true})
-            made.addPixmap(read(id, twice));
-        found = cache.emplace(std::string(id), made).first;
-    }
-    return found->second;
+    QIcon made;
+    for (const bool twice : {false, true})
+        made.addPixmap(read(id, twice));
+    return made;
 }
 
 } // namespace assets

@@ -19,6 +19,9 @@ QPixmap picture(std::string_view id);
 // The same picture decoded afresh and kept by nobody else, so that it goes when its holder does:
 // for pictures of a window that is shown once.
 QPixmap loadPicture(std::string_view id);
+
+// The icon under an id, with its picture at both resolutions; decoded afresh on every call, as
+// each window asks for its icon once and the icon goes with the window.
 QIcon icon(std::string_view id);
 
 } // namespace assets

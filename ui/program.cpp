@@ -27,7 +27,6 @@ void warmUpMainWindow() {
         assets::picture(assets::pieceId(i));
     for (std::string_view id : {assets::kMapColored, assets::kCoin})
         assets::picture(id);
-    assets::icon(assets::kIconMain);
     QImage scratch(1, 1, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&scratch);
     painter.setFont(QApplication::font());
