@@ -3,7 +3,7 @@
 // line, for the table of all benchmarks: "rss_mib program=<median> bare=<median> ratio=<ratio>".
 #include "bench/bare_window.h"
 #include "bench/child_process.h"
-#include "bench/summary.h"
+#include "bench/comparison.h"
 #include "bench/x_watcher.h"
 #include "quiz/shown_text.h"
 
@@ -14,7 +14,6 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
-#include <vector>
 
 namespace {
 
@@ -47,24 +46,17 @@ int main(int argc, char* argv[]) {
     const int runs = argc > 1 ? std::atoi(argv[1]) : 10;
     try {
         bench::XWatcher watcher;
-        std::vector<double> program;
-        std::vector<double> bare;
-        for (int run = 0; run < runs; ++run) {
-            program.push_back(mebibytesOnceShown(watcher, TODOFUKEN_PROGRAM,
-                                                 quiz::shown_text::kMainWindowCaption));
-            bare.push_back(
-                mebibytesOnceShown(watcher, TODOFUKEN_BARE_WINDOW, bench::kBareWindowCaption));
-        }
-        const bench::Summary ofProgram = bench::summarise(program);
-        const bench::Summary ofBare = bench::summarise(bare);
-        std::printf("resident memory half a second after the main window shows, %d starts each\n",
-                    runs);
-        std::printf("  program      %s\n", bench::describe(ofProgram, "MiB").c_str());
-        std::printf("  bare window  %s\n", bench::describe(ofBare, "MiB").c_str());
-        const double ratio = ofProgram.median / ofBare.median;
-        std::printf("  program / bare window, medians: %.2f (aim: 1.30 or less)\n", ratio);
-        std::printf("rss_mib program=%.1f bare=%.1f ratio=%.2f\n", ofProgram.median, ofBare.median,
-                    ratio);
+        bench::compareWithBareWindow(
+            {"resident memory half a second after the main window shows", "MiB", 1.3, "rss_mib"},
+            runs,
+            [&] {
+                return mebibytesOnceShown(watcher, TODOFUKEN_PROGRAM,
+                                          quiz::shown_text::kMainWindowCaption);
+            },
+            [&] {
+                return mebibytesOnceShown(watcher, TODOFUKEN_BARE_WINDOW,
+                                          bench::kBareWindowCaption);
+            });
     } catch (const std::exception& error) {
         std::fprintf(stderr, "todofuken_bench_memory: %s\n", error.what());
         return 1;

@@ -6,11 +6,11 @@
 #include "quiz/prefecture_table.h"
 #include "quiz/random_source.h"
 #include "quiz/sound_player.h"
+#include "tests/ui/paint_recorder.h"
 #include "ui/form1.h"
 
 #include <QApplication>
 #include <QMouseEvent>
-#include <QPaintEvent>
 #include <QTest>
 
 #include <benchmark/benchmark.h>
@@ -50,29 +50,6 @@ std::array<std::int16_t, quiz::kPrefectureCount> piecesBySize() {
     std::ranges::stable_sort(pieces, {}, area);
     return pieces;
 }
-
-// Gathers, in the window's coordinates, every area that the window and its controls are asked
-// to paint.
-class PaintRecorder : public QObject {
-public:
-    explicit PaintRecorder(QWidget& window) : window_(window) { qApp->installEventFilter(this); }
-    ~PaintRecorder() override { qApp->removeEventFilter(this); }
-
-    QRegion painted;
-
-protected:
-    bool eventFilter(QObject* object, QEvent* event) override {
-        auto* widget = qobject_cast<QWidget*>(object);
-        if (event->type() == QEvent::Paint && widget && widget->window() == &window_) {
-            const QPoint offset = widget->mapTo(&window_, QPoint(0, 0));
-            painted += static_cast<QPaintEvent*>(event)->region().translated(offset);
-        }
-        return false;
-    }
-
-private:
-    QWidget& window_;
-};
 
 double pixels(const QRegion& region) {
     double sum = 0;
@@ -117,7 +94,7 @@ void BM_PointerMove(benchmark::State& state, std::int16_t piece) {
     state.SetLabel(quiz::kPrefectures[piece].name);
     const QWidget& dragged = form->Image1(piece);
     const QWidget& nameTag = form->Label1();
-    PaintRecorder recorder(*form);
+    test::PaintRecorder recorder(*form);
     double repainted = 0;
     double changed = 0;
     std::int64_t n = 0;

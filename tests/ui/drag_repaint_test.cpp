@@ -5,6 +5,7 @@
 #include "platform/label.h"
 #include "platform/window.h"
 #include "tests/ui/game_window.h"
+#include "tests/ui/paint_recorder.h"
 
 #include <QApplication>
 #include <QPaintEvent>
@@ -62,29 +63,6 @@ private:
     QPixmap picture_;
 };
 
-// Gathers, in the window's coordinates, every area that the window and its controls are asked
-// to paint.
-class PaintRecorder : public QObject {
-public:
-    explicit PaintRecorder(QWidget& window) : window_(window) { qApp->installEventFilter(this); }
-    ~PaintRecorder() override { qApp->removeEventFilter(this); }
-
-    QRegion painted;
-
-protected:
-    bool eventFilter(QObject* object, QEvent* event) override {
-        auto* widget = qobject_cast<QWidget*>(object);
-        if (event->type() == QEvent::Paint && widget && widget->window() == &window_) {
-            const QPoint offset = widget->mapTo(&window_, QPoint(0, 0));
-            painted += static_cast<QPaintEvent*>(event)->region().translated(offset);
-        }
-        return false;
-    }
-
-private:
-    QWidget& window_;
-};
-
 class DragRepaint : public testing::TestWithParam<std::int16_t> {
 protected:
     DragRepaint() {
@@ -96,7 +74,7 @@ protected:
     // Moves the pointer in pixels and returns what the move had repainted once the window
     // was drawn again.
     QRegion moveAndRepaint(QPointF to) {
-        PaintRecorder recorder(game.form());
+        test::PaintRecorder recorder(game.form());
         game.pointer().moveTo(to);
         QApplication::processEvents();
         return recorder.painted;
