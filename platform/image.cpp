@@ -25,8 +25,8 @@ QPixmap stretchedTo(const QPixmap& picture, const QSize& pixels, qreal ratio) {
 
 } // namespace
 
-Image::Image(QWidget* parent, const TwipRect& box, const QPixmap& picture, Qt::CursorShape cursor)
-    : QWidget(parent), picture_(picture) {
+Image::Image(QWidget* parent, const TwipRect& box, PictureSource picture, Qt::CursorShape cursor)
+    : QWidget(parent), picture_(std::move(picture)) {
     place_.attach(this, box.left, box.top, box.width, box.height);
     setCursor(cursor);
     setMouseTracking(true);
@@ -44,7 +44,7 @@ void Image::paintEvent(QPaintEvent*) {
     const qreal ratio = devicePixelRatioF();
     const QSize pixels = (QSizeF(size()) * ratio).toSize();
     if (stretched_.size() != pixels || stretched_.devicePixelRatio() != ratio)
-        stretched_ = stretchedTo(picture_, pixels, ratio);
+        stretched_ = stretchedTo(picture(), pixels, ratio);
     QPainter(this).drawPixmap(0, 0, stretched_);
 }
 

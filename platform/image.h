@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/deferred_picture.h"
 #include "platform/placement.h"
 #include "quiz/controls.h"
 
@@ -10,14 +11,14 @@ namespace platform {
 
 // Shows its picture stretched to its box. Transparent pixels show what lies beneath, yet the
 // whole rectangle takes clicks. Disabled, it is still drawn but clicks and pointer moves pass
-// through it to what lies beneath.
+// through it to what lies beneath. The picture is decoded when it is first shown or asked for.
 class Image : public QWidget, public quiz::ImageControl {
     Q_OBJECT
 
 public:
-    Image(QWidget* parent, const TwipRect& box, const QPixmap& picture, Qt::CursorShape cursor);
+    Image(QWidget* parent, const TwipRect& box, PictureSource picture, Qt::CursorShape cursor);
 
-    const QPixmap& picture() const { return picture_; }
+    const QPixmap& picture() const { return picture_.get(); }
 
     bool isVisible() const override { return !isHidden(); }
     void setVisible(bool visible) override { QWidget::setVisible(visible); }
@@ -41,7 +42,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    QPixmap picture_;
+    DeferredPicture picture_;
     QPixmap stretched_; // the picture at the box's size in device pixels
     Placement place_;
     bool enabled_ = true;

@@ -9,18 +9,10 @@ namespace platform {
 
 PictureBox::PictureBox(QWidget* parent, const TwipRect& box, PictureSource picture,
                        const PictureBoxStyle& style)
-    : QWidget(parent), source_(std::move(picture)), style_(style) {
+    : QWidget(parent), picture_(std::move(picture)), style_(style) {
     setGeometry(pixelRect(box));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
-}
-
-const QPixmap& PictureBox::picture() const {
-    if (source_) {
-        picture_ = source_();
-        source_ = nullptr;
-    }
-    return picture_;
 }
 
 void PictureBox::paintEvent(QPaintEvent*) {

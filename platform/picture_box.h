@@ -1,17 +1,12 @@
 #pragma once
 
+#include "platform/deferred_picture.h"
 #include "platform/twips.h"
 
 #include <QColor>
-#include <QPixmap>
 #include <QWidget>
 
-#include <functional>
-
 namespace platform {
-
-// Where a box gets its picture: asked when the picture is first needed, and only then.
-using PictureSource = std::function<QPixmap()>;
 
 struct PictureBoxStyle {
     QColor background;
@@ -29,7 +24,7 @@ public:
     PictureBox(QWidget* parent, const TwipRect& box, PictureSource picture,
                const PictureBoxStyle& style);
 
-    const QPixmap& picture() const;
+    const QPixmap& picture() const { return picture_.get(); }
     QColor background() const { return style_.background; }
 
 protected:
@@ -37,8 +32,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    mutable PictureSource source_; // until the picture is decoded
-    mutable QPixmap picture_;
+    DeferredPicture picture_;
     PictureBoxStyle style_;
 };
 

@@ -2,7 +2,6 @@
 
 #include "assets/asset_table.h"
 #include "assets/japanese_font.h"
-#include "quiz/prefecture_table.h"
 #include "quiz/shown_text.h"
 #include "ui/cright.h"
 #include "ui/form1.h"
@@ -16,17 +15,15 @@
 namespace ui {
 namespace {
 
-// The main window is made inside the title window's hand-over tick, and decoding its pictures
-// and preparing its text there would show it late. They are loaded while the title holds its
+// The main window is made inside the title window's hand-over tick, and decoding its map and
+// preparing its text there would show it late. They are made ready while the title holds its
 // last picture: a tick made late then changes nothing on screen, and as the interval no longer
-// changes, the following ticks keep their schedule. The blank map waits for its first use.
+// changes, the following ticks keep their schedule. The main window's other pictures are
+// decoded as they are first shown.
 constexpr int kWarmUpAfterMs = 760;
 
 void warmUpMainWindow() {
-    for (int i = 0; i < quiz::kPrefectureCount; ++i)
-        assets::picture(assets::pieceId(i));
-    for (std::string_view id : {assets::kMapColored, assets::kCoin})
-        assets::picture(id);
+    assets::picture(assets::kMapColored);
     QImage scratch(1, 1, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&scratch);
     painter.setFont(QApplication::font());

@@ -143,7 +143,8 @@ TEST(ImageStretch, LooksAsItsPictureDrawnStretchedToItsBox) {
         QImage shown;
         QImage expected;
         {
-            platform::Image image(&window, {150, 225, 600, 450}, picture, Qt::ArrowCursor);
+            platform::Image image(
+                &window, {150, 225, 600, 450}, [&] { return picture; }, Qt::ArrowCursor);
             image.show();
             shown = window.grab().toImage();
             image.hide();
