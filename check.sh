@@ -5,7 +5,7 @@
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 "$here/tools/install-deps.sh" test
-"$here/tools/build.sh"
+TODOFUKEN_WARNINGS_AS_ERRORS=ON "$here/tools/build.sh"
 
 # A private X server, and a private sound server whose null sink the tests record.
 source "$here/tools/private-services.sh"

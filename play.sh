@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the game and starts it. The correct-answer sound is
-# "seikai2.wav" in the folder the game is started from; without it a built-in chime plays.
+# Installs what is missing, builds the game and its sample sound and starts it. The game plays
+# "seikai2.wav" from the folder it is started in: the folder play.sh is called from when that
+# holds its own seikai2.wav, otherwise the folder of the build's sample sound. A file that
+# cannot be played gives a built-in chime instead.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 "$here/tools/install-deps.sh" game
-"$here/tools/build.sh" todofuken
+"$here/tools/build.sh" todofuken todofuken_sample_sound
+[ -e seikai2.wav ] || cd "$here/build/packaging"
 exec "$here/build/ui/todofuken"

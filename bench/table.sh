@@ -25,14 +25,17 @@ start="$(last_line "$bench/todofuken_bench_startup" 20)"
 memory="$(last_line "$bench/todofuken_bench_memory" 10)"
 handover="$(last_line "$bench/todofuken_bench_handover" 10)"
 
-# "name moves_per_second" of the typical and the largest piece, at a device pixel ratio.
+# "which piece moves_per_second" for the typical and the largest piece at a device pixel ratio,
+# the median of three runs of two seconds each.
 moves() {
     QT_SCALE_FACTOR="$1" "$bench/todofuken_bench_pointer" --benchmark_filter=BM_PointerMove \
-        --benchmark_min_time=2 --benchmark_format=json 2>/dev/null |
+        --benchmark_min_time=2 --benchmark_repetitions=3 --benchmark_report_aggregates_only=true \
+        --benchmark_format=json 2>/dev/null |
         python3 -c '
 import json, sys
 for run in json.load(sys.stdin)["benchmarks"]:
-    print(run["name"].split("/")[1], run["label"], round(run["per_second"]))'
+    if run.get("aggregate_name") == "median":
+        print(run["name"].split("/")[1], run["label"], round(run["per_second"]))'
 }
 moves_1x="$(moves 1)"
 moves_2x="$(moves 2)"

@@ -53,7 +53,7 @@ std::optional<Clock::time_point> XWatcher::waitForMap(const std::string& wanted,
         if ((event->response_type & 0x7f) != XCB_MAP_NOTIFY)
             continue;
         const auto* map = reinterpret_cast<const xcb_map_notify_event_t*>(event.get());
-        if (caption(map->window) == wanted)
+        if (caption(map->window).starts_with(wanted))
             return seen;
     }
     return std::nullopt;
@@ -97,7 +97,7 @@ xcb_atom_t XWatcher::atom(const char* name) {
     const auto cookie =
         xcb_intern_atom(connection_, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
     ReplyPtr<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(connection_, cookie, nullptr));
-    return reply ? reply->atom : XCB_ATOM_NONE;
+    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 
 } // namespace bench

@@ -22,8 +22,9 @@ public:
     XWatcher(const XWatcher&) = delete;
     XWatcher& operator=(const XWatcher&) = delete;
 
-    // When a top-level window with exactly this caption was mapped, if one is before the
-    // deadline. Maps of other windows are passed over.
+    // When a top-level window whose caption begins with this one was mapped, if one is before
+    // the deadline; Qt adds the application's name to a caption that lacks it. Maps of other
+    // windows are passed over.
     std::optional<Clock::time_point> waitForMap(const std::string& caption,
                                                 Clock::time_point deadline);
 

@@ -32,10 +32,10 @@ Image::Image(QWidget* parent, const TwipRect& box, PictureSource picture, Qt::Cu
     setMouseTracking(true);
 }
 
-void Image::setEnabled(bool enabled) {
-    enabled_ = enabled;
+void Image::setClickable(bool clickable) {
+    clickable_ = clickable;
     pressed_ = false;
-    setAttribute(Qt::WA_TransparentForMouseEvents, !enabled);
+    setAttribute(Qt::WA_TransparentForMouseEvents, !clickable);
 }
 
 // Stretched once and then drawn pixel for pixel: stretching on every paint, even to the

@@ -10,8 +10,9 @@
 namespace platform {
 
 // Shows its picture stretched to its box. Transparent pixels show what lies beneath, yet the
-// whole rectangle takes clicks. Disabled, it is still drawn but clicks and pointer moves pass
-// through it to what lies beneath. The picture is decoded when it is first shown or asked for.
+// whole rectangle takes clicks. Made unclickable, it is still drawn but clicks and pointer moves
+// pass through it to what lies beneath; the widget itself stays enabled. The picture is decoded
+// when it is first shown or asked for.
 class Image : public QWidget, public quiz::ImageControl {
     Q_OBJECT
 
@@ -20,10 +21,10 @@ public:
 
     const QPixmap& picture() const { return picture_.get(); }
 
-    bool isVisible() const override { return !isHidden(); }
-    void setVisible(bool visible) override { QWidget::setVisible(visible); }
-    bool isEnabled() const override { return enabled_; }
-    void setEnabled(bool enabled) override;
+    bool isShown() const override { return !isHidden(); }
+    void setShown(bool shown) override { setHidden(!shown); }
+    bool isClickable() const override { return clickable_; }
+    void setClickable(bool clickable) override;
     float left() const override { return place_.left(); }
     float top() const override { return place_.top(); }
     float width() const override { return place_.width(); }
@@ -45,7 +46,7 @@ private:
     DeferredPicture picture_;
     QPixmap stretched_; // the picture at the box's size in device pixels
     Placement place_;
-    bool enabled_ = true;
+    bool clickable_ = true;
     bool pressed_ = false;
 };
 

@@ -24,6 +24,7 @@ Label::Label(QWidget* parent, const TwipRect& box, const LabelStyle& style) : QL
 
 void Label::setCaption(const std::string& caption) {
     setText(QString::fromStdString(caption));
+    emit captionChanged(text());
 }
 
 // Copied from a picture of itself while its caption, size and look stay as they were: the name

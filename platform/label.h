@@ -28,11 +28,14 @@ public:
     float left() const { return place_.left(); }
     float top() const { return place_.top(); }
 
-    bool isVisible() const override { return !isHidden(); }
-    void setVisible(bool visible) override { QLabel::setVisible(visible); }
+    bool isShown() const override { return !isHidden(); }
+    void setShown(bool shown) override { setHidden(!shown); }
     std::string caption() const override { return text().toStdString(); }
     void setCaption(const std::string& caption) override;
     void move(float left, float top) override { place_.move(left, top); }
+
+signals:
+    void captionChanged(const QString& caption);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,9 +1,13 @@
 #include "platform/window.h"
 
 #include "platform/placement.h"
+#include "platform/screen_fit.h"
 
+#include <QKeySequence>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
+#include <QShortcut>
 
 namespace platform {
 namespace {
@@ -25,11 +29,40 @@ std::int16_t shiftBits(Qt::KeyboardModifiers modifiers) {
 Window::Window(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
+    // Closing the window is what ends the program, so the Quit key does just that.
+    new QShortcut(QKeySequence::Quit, this, this, &QWidget::close);
 }
 
 void Window::setClientGeometry(const TwipRect& twips) {
     // setGeometry places the client area, not the frame, which is what the layout gives.
-    setGeometry(pixelRect(twips));
+    designedClient_ = pixelRect(twips);
+    setGeometry(designedClient_);
+}
+
+void Window::fitOnItsScreen() {
+    const QRect frame = frameGeometry();
+    const QRect designedFrame(designedClient_.topLeft() - (geometry().topLeft() - frame.topLeft()),
+                              frame.size());
+    const QPoint place = fitOnScreen(designedFrame, screen()->availableGeometry());
+    if (place != frame.topLeft())
+        move(place);
+}
+
+void Window::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (shownBefore_ || designedClient_.isNull())
+        return;
+    shownBefore_ = true;
+    awaitingFrame_ = true;
+    fitOnItsScreen();
+}
+
+void Window::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    if (awaitingFrame_ && event->spontaneous() && frameGeometry() != geometry()) {
+        awaitingFrame_ = false;
+        fitOnItsScreen();
+    }
 }
 
 void Window::setPicture(const QPixmap& picture) {

@@ -8,19 +8,23 @@
 #include <cstdint>
 
 class QMouseEvent;
+class QMoveEvent;
+class QShowEvent;
 
 namespace platform {
 
 // A top-level window whose client area is laid out in twips. It draws its background picture
 // unscaled at the top-left over the system window colour, and reports every pointer move over
-// its client area, whichever of its controls lies under the pointer.
+// its client area, whichever of its controls lies under the pointer. It opens at its designed
+// place, moved only as far as it takes to lie on a screen too small for it, and the platform's
+// Quit key closes it.
 class Window : public QWidget {
     Q_OBJECT
 
 public:
     explicit Window(QWidget* parent = nullptr);
 
-    // Client area size and its top-left corner on the screen.
+    // Client area size and its designed top-left corner on the screen.
     void setClientGeometry(const TwipRect& twips);
 
     QPixmap picture() const { return picture_; }
@@ -40,9 +44,18 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
+    void fitOnItsScreen();
+
     QPixmap picture_;
+    QRect designedClient_;
+    bool shownBefore_ = false;
+    // A window manager adds its frame only once the window is on the screen; the place is fitted
+    // again, once, when the frame is known.
+    bool awaitingFrame_ = false;
     bool painted_ = false;
 };
 

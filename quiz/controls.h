@@ -10,11 +10,13 @@ namespace quiz {
 class ImageControl {
 public:
     virtual ~ImageControl() = default;
-    virtual bool isVisible() const = 0;
-    virtual void setVisible(bool visible) = 0;
-    // A disabled image is still drawn; clicks and pointer moves pass through it.
-    virtual bool isEnabled() const = 0;
-    virtual void setEnabled(bool enabled) = 0;
+    // Visible: hidden means neither drawn nor hit.
+    virtual bool isShown() const = 0;
+    virtual void setShown(bool shown) = 0;
+    // Enabled: an image that is not clickable is still drawn; clicks and pointer moves pass
+    // through it.
+    virtual bool isClickable() const = 0;
+    virtual void setClickable(bool clickable) = 0;
     virtual float left() const = 0;
     virtual float top() const = 0;
     virtual float width() const = 0;
@@ -28,8 +30,8 @@ public:
 class LabelControl {
 public:
     virtual ~LabelControl() = default;
-    virtual bool isVisible() const = 0;
-    virtual void setVisible(bool visible) = 0;
+    virtual bool isShown() const = 0;
+    virtual void setShown(bool shown) = 0;
     virtual std::string caption() const = 0; // UTF-8
     virtual void setCaption(const std::string& caption) = 0;
     virtual void move(float left, float top) = 0;

@@ -14,7 +14,9 @@ namespace {
 constexpr std::int16_t kLastCell = QuizState::kCells - 1;
 constexpr std::int16_t kLastPiece = kPrefectureCount - 1;
 constexpr std::int16_t kLastCoinSlot = kCoinSlotCount - 1;
-constexpr std::int32_t kTolerance = 50; // twips; a drop off by less than this still counts
+// A drop counts when the piece's centre lies over its place's box or off it by less than this
+// many twips, on every side.
+constexpr std::int32_t kTolerance = 50;
 constexpr float kStartLeft = 100.0f;
 constexpr float kStartTop = 700.0f;
 constexpr std::int16_t kCoinLimit = 300; // seconds
@@ -33,11 +35,19 @@ std::int16_t roundToInteger(float value) {
     return static_cast<std::int16_t>(std::nearbyint(clampToInteger(value)));
 }
 
+// dx and dy: how far the place's top-left corner lies right of and below the piece's centre.
+bool centreNearItsPlace(std::int32_t dx, std::int32_t dy, const ImageControl& piece) {
+    const auto width = static_cast<std::int32_t>(piece.width());
+    const auto height = static_cast<std::int32_t>(piece.height());
+    return dx < kTolerance && dy < kTolerance && -dx < width + kTolerance &&
+           -dy < height + kTolerance;
+}
+
 // Takes every piece off the board and makes it clickable again.
 void clearBoard(const GameControls& c) {
     for (std::int16_t i = 0; i <= kLastPiece; ++i) {
-        c.Image1(i).setVisible(false);
-        c.Image1(i).setEnabled(true);
+        c.Image1(i).setShown(false);
+        c.Image1(i).setClickable(true);
     }
 }
 
@@ -62,14 +72,14 @@ void Game::Form_Load() {
     state_.placedCount = 0;
     state_.currentPiece = 0;
     for (std::int16_t i = 0; i <= kLastPiece; ++i) {
-        c_.Image1(i).setVisible(false);
+        c_.Image1(i).setShown(false);
         state_.targetLeft[i] = roundToInteger(c_.Image1(i).left());
         state_.targetTop[i] = roundToInteger(c_.Image1(i).top());
         state_.asked[i] = 0;
     }
     for (std::int16_t i = 0; i <= kLastCoinSlot; ++i) {
-        c_.Image2(i).setVisible(false);
-        c_.Label3(i).setVisible(false);
+        c_.Image2(i).setShown(false);
+        c_.Label3(i).setShown(false);
     }
     for (std::int16_t i = 0; i <= kLastPiece; ++i) {
         state_.prefName[i] = kPrefectures[i].name;
@@ -101,7 +111,7 @@ void Game::NextQuestion() {
         state_.currentPiece = static_cast<std::int16_t>(std::floor(r * kPrefectureCount));
     } while (state_.asked[state_.currentPiece] != 0);
     ImageControl& piece = c_.Image1(state_.currentPiece);
-    piece.setVisible(true);
+    piece.setShown(true);
     piece.setLeft(kStartLeft);
     piece.setTop(kStartTop);
     state_.asked[state_.currentPiece] = 1;
@@ -128,16 +138,16 @@ void Game::Form_MouseMove(std::int16_t /*button*/, std::int16_t /*shift*/, float
 void Game::Image1_Click(std::int16_t index) {
     state_.currentPiece = index;
     const std::int16_t i = state_.currentPiece;
+    ImageControl& piece = c_.Image1(i);
     // Wide enough that a pointer far away is refused instead of wrapping round into a pass.
     const std::int32_t dx = std::int32_t{state_.targetLeft[i]} - state_.lastX;
     const std::int32_t dy = std::int32_t{state_.targetTop[i]} - state_.lastY;
-    if (!(dx < kTolerance && dy < kTolerance)) {
+    if (!centreNearItsPlace(dx, dy, piece)) {
         return;
     }
-    ImageControl& piece = c_.Image1(i);
     piece.setTop(state_.targetTop[i]);
     piece.setLeft(state_.targetLeft[i]);
-    piece.setEnabled(false);
+    piece.setClickable(false);
     ++state_.placedCount;
     PlayCorrectSound();
     if (state_.placedCount < kPrefectureCount) {
@@ -167,8 +177,8 @@ void Game::CompleteGame() {
     c_.Timer1->setEnabled(false);
     c_.Label1->setCaption(timeText(state_.elapsedSeconds));
     if (state_.elapsedSeconds < state_.coinThreshold) {
-        c_.Image2(state_.coinSlot).setVisible(true);
-        c_.Label3(state_.coinSlot).setVisible(true);
+        c_.Image2(state_.coinSlot).setShown(true);
+        c_.Label3(state_.coinSlot).setShown(true);
         c_.Label3(state_.coinSlot).setCaption(timeText(state_.elapsedSeconds));
         state_.coinSlot = static_cast<std::int16_t>(state_.coinSlot + 1);
         if (state_.coinSlot > kLastCoinSlot) {

@@ -1,7 +1,14 @@
 #!/usr/bin/env bash
 # Configures and builds into build/: the targets named, or everything (the game, its tests and
-# benchmarks).
+# benchmarks). TODOFUKEN_WARNINGS_AS_ERRORS=ON in the environment makes any warning fail the build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+configure=(cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    ${TODOFUKEN_WARNINGS_AS_ERRORS:+-DTODOFUKEN_WARNINGS_AS_ERRORS=$TODOFUKEN_WARNINGS_AS_ERRORS})
+# Configuring is needed only for a new build folder or new settings: ninja configures again by
+# itself when a CMakeLists.txt has changed.
+if [ ! -f build/build.ninja ] || [ "$(cat build/.configured-with 2>/dev/null)" != "${configure[*]}" ]; then
+    "${configure[@]}" >/dev/null
+    echo "${configure[*]}" >build/.configured-with
+fi
 cmake --build build -j "$(nproc)" ${1:+--target "$@"}

@@ -5,7 +5,8 @@ set -euo pipefail
 
 game_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins
     libgl-dev libxcb1-dev fonts-noto-cjk fonttools)
-test_packages=(libgtest-dev libbenchmark-dev xvfb xdotool x11-utils pulseaudio pulseaudio-utils)
+test_packages=(libgtest-dev libbenchmark-dev xvfb xdotool x11-utils pulseaudio pulseaudio-utils
+    dpkg-dev file lintian desktop-file-utils appstream)
 
 packages=("${game_packages[@]}")
 if [ "${1:-game}" = test ]; then
@@ -14,14 +15,23 @@ if [ "${1:-game}" = test ]; then
     command -v npm >/dev/null || packages+=(nodejs npm)
 fi
 
+# Nothing to look up when the same list was found complete before and no package has been
+# installed or removed since.
+stamp="$(dirname "$0")/../build/.installed-${1:-game}"
+if [ -f "$stamp" ] && [ "$stamp" -nt /var/lib/dpkg/status ] && [ "$(cat "$stamp")" = "${packages[*]}" ]; then
+    exit 0
+fi
+
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
-
-sudo=()
-[ "$(id -u)" -eq 0 ] || sudo=(sudo)
-echo "Installing: ${missing[*]}"
-"${sudo[@]}" apt-get update -q
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+    sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    echo "Installing: ${missing[*]}"
+    "${sudo[@]}" apt-get update -q
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+mkdir -p "$(dirname "$stamp")"
+echo "${packages[*]}" >"$stamp"

@@ -35,6 +35,7 @@ std::int32_t intervalAfter(std::int16_t frame) {
 Cright::Cright(std::function<QWidget*()> showMainWindow)
     : showMainWindow_(std::move(showMainWindow)) {
     setWindowTitle(QString::fromUtf8(quiz::shown_text::kTitleWindowCaption));
+    setAccessibleName(QStringLiteral("都道府県パズル タイトル"));
     setWindowIcon(assets::icon(assets::kIconTitle));
     setClientGeometry(kClientArea);
     setFixedSize(size());

@@ -46,6 +46,7 @@ Form1::Form1(std::unique_ptr<quiz::SoundPlayer> sound, std::unique_ptr<quiz::Ran
     game_ = std::make_unique<quiz::Game>(controls, *sound_, *random_);
 
     connectHandlers();
+    describeForScreenReaders();
     game_->Form_Load();
 }
 
@@ -99,6 +100,26 @@ void Form1::connectHandlers() {
         connect(&image1_(i), &platform::Image::clicked, this,
                 [this, i] { game_->Image1_Click(i); });
     connect(timer1_, &platform::Timer::tick, this, [this] { game_->Timer1_Timer(); });
+}
+
+// The buttons and the name tag are read by their captions, which follow the game. The count and
+// the coins say what their numbers are.
+void Form1::describeForScreenReaders() {
+    setAccessibleName(windowTitle());
+    command1_->setAccessibleDescription(QStringLiteral("新しいゲームを始める"));
+    command2_->setAccessibleDescription(QStringLiteral("地図を隠す"));
+    command3_->setAccessibleDescription(QStringLiteral("地図を表示する"));
+    label1_->setAccessibleDescription(QStringLiteral("問題の都道府県、ゲームの後はかかった時間"));
+    const auto nameTheCount = [this](const QString& count) {
+        label2_->setAccessibleName((QStringLiteral("置いた数 ") + count).trimmed());
+    };
+    nameTheCount(label2_->text());
+    connect(label2_, &platform::Label::captionChanged, this, nameTheCount);
+    for (std::int16_t i = 0; i < quiz::kCoinSlotCount; ++i)
+        connect(
+            &label3_(i), &platform::Label::captionChanged, this, [this, i](const QString& time) {
+                image2_(i).setAccessibleName(QStringLiteral("コイン%1:%2").arg(i + 1).arg(time));
+            });
 }
 
 // The window shares the hidden box's picture; nothing else changes.

@@ -42,6 +42,7 @@ public:
 private:
     void createControls();
     void connectHandlers();
+    void describeForScreenReaders();
     void Command2_Click();
     void Command3_Click();
 

@@ -25,7 +25,8 @@ inline constexpr const char* kCommand2Caption = quiz::shown_text::kHideMapCaptio
 inline constexpr const char* kCommand3Caption = quiz::shown_text::kShowMapCaption;
 
 inline constexpr platform::TwipRect kLabel1 = {285, 840, 900, 255};
-inline constexpr platform::TwipRect kLabel2 = {1275, 240, 420, 375};
+// The count stands right of the buttons, where none of them hides any of its digits.
+inline constexpr platform::TwipRect kLabel2 = {2625, 240, 420, 375};
 
 // Hidden boxes that only hold the two background pictures.
 inline constexpr platform::TwipRect kPicture1 = {9240, 255, 225, 150};

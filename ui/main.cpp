@@ -9,6 +9,7 @@
 int main(int argc, char* argv[]) {
     ui::reportMissingDisplayCleanly();
     QApplication app(argc, argv);
+    ui::setApplicationIdentity();
     ui::openFirstWindow();
     const int status = app.exec();
     // Qt 6.4's PulseAudio back end can abort while tearing down a sound stream that closed just

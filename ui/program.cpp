@@ -32,6 +32,12 @@ void warmUpMainWindow() {
 
 } // namespace
 
+void setApplicationIdentity() {
+    QApplication::setApplicationName(QStringLiteral("todofuken"));
+    QApplication::setApplicationDisplayName(QStringLiteral("都道府県パズル"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(TODOFUKEN_APP_ID));
+}
+
 void openFirstWindow() {
     QApplication::setWindowIcon(assets::icon(assets::kIconMain));
     auto* title = new Cright([]() -> QWidget* {

@@ -4,6 +4,10 @@ namespace ui {
 
 class Form1;
 
+// Names the program to the desktop: its name, the name shown to the player, and the id its
+// desktop entry, metainfo and icons go by.
+void setApplicationIdentity();
+
 // Loads and shows the program's first window, the title window; from then on the event loop
 // runs everything, and the program ends when its last window is closed.
 void openFirstWindow();

@@ -1,6 +1,7 @@
 #include "assets/generator/all_pictures.h"
 
 #include "assets/asset_ids.h"
+#include "assets/generator/app_icon_picture.h"
 #include "assets/generator/ball_picture.h"
 #include "assets/generator/banner_picture.h"
 #include "assets/generator/coin_picture.h"
@@ -50,7 +51,8 @@ void drawMaps(const QDir& data, PictureWriter& writer) {
 
 } // namespace
 
-void drawAllPictures(const QString& dataDir, const QString& fontFamily, PictureWriter& writer) {
+void drawAllPictures(const QString& dataDir, const QString& fontFamily,
+                     const std::vector<int>& appIconSizes, PictureWriter& writer) {
     const QDir data(dataDir);
     drawMaps(data, writer);
     const auto land = readRings(data.filePath("globe.txt"));
@@ -66,7 +68,11 @@ void drawAllPictures(const QString& dataDir, const QString& fontFamily, PictureW
         writer.write(idOf(assets::kIconMain), scale, drawMainIcon(islands, scale));
         writer.write(idOf(assets::kIconTitle), scale, drawTitleIcon(scale, fontFamily));
     }
-    writer.writeSheet("contact_sheet.png", drawContactSheet(writer.written(), fontFamily));
+    writer.writeOther("contact_sheet.png", drawContactSheet(writer.written(), fontFamily));
+    const auto appIslands = readRings(data.filePath("app_icon.txt"));
+    for (int size : appIconSizes) {
+        writer.writeOther(QString("app_icon_%1.png").arg(size), drawAppIcon(appIslands, size));
+    }
 }
 
 } // namespace generator

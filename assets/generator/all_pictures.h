@@ -4,10 +4,14 @@
 
 #include <QString>
 
+#include <vector>
+
 // Draws every picture asset at 1x and 2x from the derived data in `dataDir` and writes them,
-// then the contact sheet.
+// then the contact sheet, then the application icon at each of `appIconSizes` pixels as
+// `app_icon_SIZE.png`.
 namespace generator {
 
-void drawAllPictures(const QString& dataDir, const QString& fontFamily, PictureWriter& writer);
+void drawAllPictures(const QString& dataDir, const QString& fontFamily,
+                     const std::vector<int>& appIconSizes, PictureWriter& writer);
 
 } // namespace generator

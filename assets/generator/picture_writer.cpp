@@ -40,7 +40,7 @@ void PictureWriter::write(const QString& id, int scale, const QImage& image) {
     written_.push_back({fileName, image});
 }
 
-void PictureWriter::writeSheet(const QString& fileName, const QImage& image) const {
+void PictureWriter::writeOther(const QString& fileName, const QImage& image) const {
     save(image, dir_.filePath(fileName));
 }
 

@@ -22,7 +22,9 @@ public:
     // Every pixel must be wholly transparent or wholly opaque: the windows show pictures with
     // a transparent colour, not with partial transparency.
     void write(const QString& id, int scale, const QImage& image);
-    void writeSheet(const QString& fileName, const QImage& image) const;
+    // A picture that no window shows (the contact sheet, the application icons), written as it
+    // is.
+    void writeOther(const QString& fileName, const QImage& image) const;
 
     const std::vector<WrittenPicture>& written() const { return written_; }
 

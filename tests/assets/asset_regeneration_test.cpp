@@ -17,14 +17,15 @@ TEST(AssetRegeneration, DrawingAgainGivesIdenticalFiles) {
     QTemporaryDir out;
     ASSERT_TRUE(out.isValid());
     QProcess generator;
-    generator.start(TODOFUKEN_ASSET_GENERATOR,
-                    {TODOFUKEN_ASSET_DATA_DIR, out.path(), TODOFUKEN_ASSET_FONT});
+    generator.start(TODOFUKEN_ASSET_GENERATOR, {TODOFUKEN_ASSET_DATA_DIR, out.path(),
+                                                TODOFUKEN_ASSET_FONT, TODOFUKEN_APP_ICON_SIZES});
     ASSERT_TRUE(generator.waitForFinished(120000));
     ASSERT_EQ(generator.exitCode(), 0) << generator.readAllStandardError().toStdString();
 
     const QDir built(TODOFUKEN_PICTURE_DIR);
     const QStringList files = built.entryList({"*.png"}, QDir::Files, QDir::Name);
-    EXPECT_EQ(files.size(), 2 * 65 + 1);
+    const qsizetype appIcons = QString(TODOFUKEN_APP_ICON_SIZES).split(',').size();
+    EXPECT_EQ(files.size(), 2 * 65 + 1 + appIcons);
     EXPECT_EQ(QDir(out.path()).entryList({"*.png"}, QDir::Files, QDir::Name), files);
     for (const QString& name : files) {
         EXPECT_EQ(contents(out.filePath(name)), contents(built.filePath(name)))

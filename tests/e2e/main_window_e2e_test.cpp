@@ -156,10 +156,12 @@ TEST_F(MainWindowOnScreen, ButtonCaptionsAreDrawnInJapanese) {
                 EXPECT_LE(ink, 4) << "the ideographic space stays blank";
             else
                 EXPECT_GE(ink, 20) << "character " << i << " is drawn";
-            for (qsizetype j = 0; j < i; ++j)
-                if (caption[i] != QChar(0x3000) && caption[j] != QChar(0x3000))
+            for (qsizetype j = 0; j < i; ++j) {
+                if (caption[i] != QChar(0x3000) && caption[j] != QChar(0x3000)) {
                     EXPECT_GE(inkDifference(cells[i], cells[j]), 0.3)
                         << "characters " << j << " and " << i << " look different";
+                }
+            }
         }
     }
 }

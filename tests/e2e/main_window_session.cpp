@@ -22,9 +22,9 @@ bool painted(const QImage& client) {
 
 } // namespace
 
-MainWindowSession::MainWindowSession() {
+MainWindowSession::MainWindowSession(const std::optional<Launch>& launch) {
     movePointer({0, 0});
-    run_ = std::make_unique<ProgramRun>();
+    run_ = std::make_unique<ProgramRun>(launch);
     const auto window = waitForWindow(kMainCaption, kStartTimeout);
     if (!window) {
         ADD_FAILURE() << "the main window did not appear";

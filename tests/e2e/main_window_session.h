@@ -11,18 +11,20 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace e2e {
 
 inline const QString kMainCaption = QStringLiteral("都道府県パズル");
 inline const QString kTitleCaption = QStringLiteral("Copy Right");
 
-// The program started and waited for until its main window is on the screen and painted. The
-// pointer starts outside the windows, so no pointer move reaches the game before the test's.
-// Points are in pixels of the main window's client area.
+// The program started (by default the program of this build, see ProgramRun) and waited for
+// until its main window is on the screen and painted. The pointer starts outside the windows,
+// so no pointer move reaches the game before the test's. Points are in pixels of the main
+// window's client area.
 class MainWindowSession {
 public:
-    MainWindowSession();
+    explicit MainWindowSession(const std::optional<Launch>& launch = std::nullopt);
 
     ProgramRun& run() { return *run_; }
     WindowId window() const { return window_; }

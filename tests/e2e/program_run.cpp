@@ -1,14 +1,21 @@
 #include "tests/e2e/program_run.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
 
 namespace e2e {
 
-ProgramRun::ProgramRun() {
-    process_.setProgram(QStringLiteral(TODOFUKEN_PROGRAM));
-    process_.setWorkingDirectory(folder_.path());
+ProgramRun::ProgramRun(const std::optional<Launch>& launch) {
+    if (launch) {
+        process_.setProgram(launch->program);
+        process_.setWorkingDirectory(launch->workingFolder);
+    } else {
+        folder_.emplace();
+        process_.setProgram(QStringLiteral(TODOFUKEN_PROGRAM));
+        process_.setWorkingDirectory(folder_->path());
+    }
     process_.setProcessChannelMode(QProcess::ForwardedChannels);
     startedAt_ = std::chrono::steady_clock::now();
     process_.start();
@@ -23,7 +30,7 @@ ProgramRun::~ProgramRun() {
 }
 
 void ProgramRun::putFile(const QString& name, const QByteArray& bytes) const {
-    QFile file(folder_.filePath(name));
+    QFile file(QDir(process_.workingDirectory()).filePath(name));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << name.toStdString();
     ASSERT_EQ(file.write(bytes), bytes.size());
 }

@@ -6,14 +6,22 @@
 #include <QTemporaryDir>
 
 #include <chrono>
+#include <optional>
 
 namespace e2e {
 
-// One run of the real program, started in a fresh working folder of its own so that the sound
-// file it looks for is whatever the test puts there. A run still going at the end is killed.
+// A program to start and the working folder to start it in.
+struct Launch {
+    QString program;
+    QString workingFolder;
+};
+
+// One run of the real program: by default the program of this build, started in a fresh
+// working folder of its own so that the sound file it looks for is whatever the test puts
+// there. A run still going at the end is killed.
 class ProgramRun {
 public:
-    ProgramRun();
+    explicit ProgramRun(const std::optional<Launch>& launch = std::nullopt);
     ~ProgramRun();
 
     ProgramRun(const ProgramRun&) = delete;
@@ -26,6 +34,7 @@ public:
     void putFile(const QString& name, const QByteArray& bytes) const;
 
     bool isRunning() const { return process_.state() != QProcess::NotRunning; }
+    qint64 processId() const { return process_.processId(); }
 
     // Waits up to the timeout for the program to end; true if it ended by itself.
     bool waitForExit(std::chrono::milliseconds timeout);
@@ -33,7 +42,7 @@ public:
     bool crashed() const { return process_.exitStatus() == QProcess::CrashExit; }
 
 private:
-    QTemporaryDir folder_;
+    std::optional<QTemporaryDir> folder_; // the fresh folder, when none was given
     QProcess process_;
     std::chrono::steady_clock::time_point startedAt_;
 };

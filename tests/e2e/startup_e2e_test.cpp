@@ -79,11 +79,27 @@ TEST(StartUpOnScreen, TheTitleWindowRevealsTheTrailThenHandsOverToTheMainWindow)
         << "the title window goes after the hand-over";
 }
 
-TEST(StartUpOnScreen, ClosingTheTitleWindowEndsTheProgramWithoutTheMainWindow) {
+// The two ways a player ends the program: the frame's close button and the Quit key.
+enum class Ending { CloseButton, QuitKey };
+
+std::ostream& operator<<(std::ostream& out, Ending ending) {
+    return out << (ending == Ending::CloseButton ? "the close button" : "the Quit key");
+}
+
+void end(WindowId window, Ending ending) {
+    if (ending == Ending::CloseButton)
+        closeWindow(window);
+    else
+        pressKeys(window, QStringLiteral("ctrl+q"));
+}
+
+class EndingOnScreen : public testing::TestWithParam<Ending> {};
+
+TEST_P(EndingOnScreen, TheTitleWindowEndsTheProgramWithoutTheMainWindow) {
     ProgramRun run;
     const auto title = waitForWindow(kTitleCaption, kWindowTimeout);
     ASSERT_TRUE(title.has_value());
-    closeWindow(*title);
+    end(*title, GetParam());
     ASSERT_LT(std::chrono::steady_clock::now() - run.startedAt(), kNominalHandOver)
         << "closed before the hand-over could come";
 
@@ -99,7 +115,7 @@ TEST(StartUpOnScreen, ClosingTheTitleWindowEndsTheProgramWithoutTheMainWindow) {
     EXPECT_FALSE(mainShown);
 }
 
-TEST(StartUpOnScreen, ClosingTheMainWindowMidGameEndsTheProgramAtOnce) {
+TEST_P(EndingOnScreen, TheMainWindowMidGameEndsTheProgramAtOnce) {
     MainWindowSession session;
     const PieceFinder finder(session.grab());
     session.clickAt(MainWindowSession::centreOf(ui::form1_layout::kCommand1));
@@ -108,13 +124,16 @@ TEST(StartUpOnScreen, ClosingTheMainWindowMidGameEndsTheProgramAtOnce) {
     ASSERT_TRUE(finder.recognise(seen, PieceFinder::startSpot()).has_value()) << "a game runs";
     session.moveTo({400, 400});
 
-    closeWindow(session.window());
+    end(session.window(), GetParam());
     ASSERT_TRUE(session.run().waitForExit(kExitTimeout)) << "the program ended";
     EXPECT_FALSE(session.run().crashed());
     EXPECT_EQ(session.run().exitCode(), 0);
     EXPECT_FALSE(windowShown(kMainCaption));
     EXPECT_FALSE(windowShown(kTitleCaption)) << "no window comes back";
 }
+
+INSTANTIATE_TEST_SUITE_P(Ways, EndingOnScreen,
+                         testing::Values(Ending::CloseButton, Ending::QuitKey));
 
 } // namespace
 } // namespace e2e

@@ -57,7 +57,7 @@ xcb_atom_t atom(xcb_connection_t* connection, const char* name) {
     const auto cookie =
         xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
     xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-    const xcb_atom_t result = reply ? reply->atom : XCB_ATOM_NONE;
+    const xcb_atom_t result = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
     std::free(reply);
     return result;
 }
@@ -91,12 +91,35 @@ QRect clientRect(WindowId window) {
             xwininfoField(info, "Height")};
 }
 
+QString windowClass(WindowId window) {
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    EXPECT_EQ(xcb_connection_has_error(connection), 0);
+    const auto cookie =
+        xcb_get_property(connection, 0, window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 0, 256);
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr);
+    // Two strings, each ended by a zero byte: the instance name, then the class.
+    QStringList parts;
+    if (reply != nullptr) {
+        const QByteArray value(static_cast<const char*>(xcb_get_property_value(reply)),
+                               xcb_get_property_value_length(reply));
+        parts = QString::fromLocal8Bit(value).split(QChar(0), Qt::SkipEmptyParts);
+    }
+    std::free(reply);
+    xcb_disconnect(connection);
+    return parts.size() == 2 ? parts[1] : QString();
+}
+
 void movePointer(QPoint screen) {
     xdotool({"mousemove", QString::number(screen.x()), QString::number(screen.y())});
 }
 
 void clickLeft() {
     xdotool({"click", "1"});
+}
+
+void pressKeys(WindowId window, const QString& keys) {
+    xdotool({"windowfocus", "--sync", QString::number(window)});
+    xdotool({"key", "--clearmodifiers", keys});
 }
 
 // A window frame closes a window by sending it WM_DELETE_WINDOW; there may be no window manager

@@ -28,10 +28,16 @@ bool windowShown(const QString& caption);
 // The window's client area on the screen.
 QRect clientRect(WindowId window);
 
+// The class part of the window's WM_CLASS, by which a desktop matches it to its menu entry.
+QString windowClass(WindowId window);
+
 void movePointer(QPoint screen);
 void clickLeft();
 
 // Asks the window to close, as the close button of a window frame does.
 void closeWindow(WindowId window);
+
+// Gives the window the keyboard focus and presses the keys there, xdotool style ("ctrl+q").
+void pressKeys(WindowId window, const QString& keys);
 
 } // namespace e2e

@@ -53,7 +53,7 @@ std::vector<ControlRow> controlRows(const ui::Form1& f) {
         {"Command2", &f.Command2(), {93, 10, 45, 26}, Qt::ArrowCursor, true},
         {"Command3", &f.Command3(), {137, 10, 33, 26}, Qt::ArrowCursor, true},
         {"Label1", &f.Label1(), {19, 56, 60, 17}, Qt::ArrowCursor, true},
-        {"Label2", &f.Label2(), {85, 16, 28, 25}, Qt::ArrowCursor, true},
+        {"Label2", &f.Label2(), {175, 16, 28, 25}, Qt::ArrowCursor, true},
         {"Picture1", &f.Picture1(), {616, 17, 15, 10}, Qt::ArrowCursor, false},
         {"Picture2", &f.Picture2(), {589, 18, 13, 12}, Qt::ArrowCursor, false},
         // Coin slots 0, 9 and 14 stand for their irregular grid.

@@ -97,11 +97,11 @@ private:
         const platform::Image& piece = window_.form().Image1(i);
         const bool current = playing_ && i == state.currentPiece;
         const bool placed = playing_ && !current && state.asked[i] != 0;
-        if (piece.isVisible() != (current || placed)) {
-            broken << "piece " << i << " shown " << piece.isVisible() << "; ";
+        if (piece.isShown() != (current || placed)) {
+            broken << "piece " << i << " shown " << piece.isShown() << "; ";
         }
-        if (piece.isEnabled() != !placed) {
-            broken << "piece " << i << " enabled " << piece.isEnabled() << "; ";
+        if (piece.isClickable() != !placed) {
+            broken << "piece " << i << " enabled " << piece.isClickable() << "; ";
         }
         if (placed && (piece.left() != state.targetLeft[i] || piece.top() != state.targetTop[i])) {
             broken << "placed piece " << i << " at " << piece.left() << ", " << piece.top() << "; ";
@@ -109,15 +109,17 @@ private:
     }
 
     // Clicks where told and checks the judgement: only a click that reaches the current piece
-    // while its target lies less than 50 twips right of and below the last pointer position
-    // places it. The 47th placement is the only way out of a game.
+    // while the last pointer position lies over the piece's place, or less than 50 twips off it
+    // on any side, places it. The 47th placement is the only way out of a game.
     void clickAndJudge(QPointF at) {
         const quiz::QuizState& state = window_.state();
         const std::int16_t i = state.currentPiece;
-        const bool onCurrentPiece =
-            playing_ && &window_.pointer().under(at) == &window_.form().Image1(i);
-        const bool shouldPass = onCurrentPiece && state.targetLeft[i] - state.lastX < 50 &&
-                                state.targetTop[i] - state.lastY < 50;
+        const platform::Image& piece = window_.form().Image1(i);
+        const bool onCurrentPiece = playing_ && &window_.pointer().under(at) == &piece;
+        const bool shouldPass = onCurrentPiece && state.lastX > state.targetLeft[i] - 50 &&
+                                state.lastX < state.targetLeft[i] + piece.width() + 50 &&
+                                state.lastY > state.targetTop[i] - 50 &&
+                                state.lastY < state.targetTop[i] + piece.height() + 50;
         const bool lastDrop = state.placedCount == kPieces - 1;
         const std::size_t playsBefore = window_.plays().size();
         QWidget& receiver = window_.pointer().clickAt(at);
@@ -134,13 +136,20 @@ private:
         }
     }
 
-    // Around the edge of the placement check: up to 150 twips either side of the line 50 twips
-    // left of and above the current piece's target.
+    // Around the edges of the placement check: up to 150 twips either side of a line 50 twips
+    // outside the current piece's place, on its near or its far side, across and down.
     QPointF pointNearTheTarget() {
         const quiz::QuizState& state = window_.state();
-        std::uniform_real_distribution<double> offset(-200, 100);
-        return test::atTwips(state.targetLeft[state.currentPiece] + offset(generator_),
-                             state.targetTop[state.currentPiece] + offset(generator_));
+        const std::int16_t i = state.currentPiece;
+        const platform::Image& piece = window_.form().Image1(i);
+        return test::atTwips(nearAnEdge(state.targetLeft[i], piece.width()),
+                             nearAnEdge(state.targetTop[i], piece.height()));
+    }
+
+    double nearAnEdge(double start, double size) {
+        const double offset = std::uniform_real_distribution<double>(-200, 100)(generator_);
+        const bool farSide = std::bernoulli_distribution(0.5)(generator_);
+        return farSide ? start + size - offset : start + offset;
     }
 
     // Mostly over the client area, sometimes far beyond what 16 bits of twips hold.

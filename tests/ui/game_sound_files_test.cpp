@@ -87,7 +87,7 @@ TEST_P(SoundFile, PutThereDuringAGameIsPlayedWhenGoodAndGivesTheChimeOtherwise) 
     EXPECT_EQ(window.plays().size(), 2u);
     EXPECT_EQ(window.state().placedCount, 2);
     EXPECT_EQ(window.form().Label2().caption(), "2");
-    EXPECT_TRUE(window.currentPiece().isVisible());
+    EXPECT_TRUE(window.currentPiece().isShown());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -48,7 +48,7 @@ constexpr std::array<DesignedPiece, kPieces> kDesigned = {{
 std::vector<int> shownPieces(ui::Form1& form) {
     std::vector<int> shown;
     for (std::int16_t i = 0; i < kPieces; ++i) {
-        if (form.Image1(i).isVisible()) {
+        if (form.Image1(i).isShown()) {
             shown.push_back(i);
         }
     }
@@ -68,8 +68,8 @@ std::vector<int> askedPieces(const quiz::QuizState& state) {
 std::vector<int> shownCoins(ui::Form1& form) {
     std::vector<int> shown;
     for (std::int16_t i = 0; i < quiz::kCoinSlotCount; ++i) {
-        EXPECT_EQ(form.Image2(i).isVisible(), form.Label3(i).isVisible()) << "slot " << i;
-        if (form.Image2(i).isVisible()) {
+        EXPECT_EQ(form.Image2(i).isShown(), form.Label3(i).isShown()) << "slot " << i;
+        if (form.Image2(i).isShown()) {
             shown.push_back(i);
         }
     }
@@ -80,16 +80,16 @@ void expectPlacedAtTarget(ui::Form1& form, int piece) {
     const platform::Image& image = form.Image1(static_cast<std::int16_t>(piece));
     EXPECT_EQ(image.left(), kDesigned[piece].left) << "piece " << piece;
     EXPECT_EQ(image.top(), kDesigned[piece].top) << "piece " << piece;
-    EXPECT_TRUE(image.isVisible()) << "piece " << piece;
-    EXPECT_FALSE(image.isEnabled()) << "piece " << piece;
+    EXPECT_TRUE(image.isShown()) << "piece " << piece;
+    EXPECT_FALSE(image.isClickable()) << "piece " << piece;
 }
 
 void expectWaitingAtTheStartSpot(ui::Form1& form, int piece) {
     const platform::Image& image = form.Image1(static_cast<std::int16_t>(piece));
     EXPECT_EQ(image.left(), 100.0f);
     EXPECT_EQ(image.top(), 700.0f);
-    EXPECT_TRUE(image.isVisible());
-    EXPECT_TRUE(image.isEnabled());
+    EXPECT_TRUE(image.isShown());
+    EXPECT_TRUE(image.isClickable());
     EXPECT_EQ(form.Label1().caption(), kDesigned[piece].name);
 }
 
@@ -97,7 +97,7 @@ void expectFinished(GameWindow& window, const std::string& timeText) {
     ui::Form1& form = window.form();
     EXPECT_TRUE(shownPieces(form).empty());
     for (std::int16_t i = 0; i < kPieces; ++i) {
-        EXPECT_TRUE(form.Image1(i).isEnabled()) << "piece " << i;
+        EXPECT_TRUE(form.Image1(i).isClickable()) << "piece " << i;
     }
     EXPECT_TRUE(askedPieces(window.state()).empty());
     EXPECT_EQ(window.state().placedCount, 0);
@@ -132,8 +132,8 @@ Snapshot snapshot(GameWindow& window) {
             window.form().Label2().caption(),
             piece.left(),
             piece.top(),
-            piece.isVisible(),
-            piece.isEnabled(),
+            piece.isShown(),
+            piece.isClickable(),
             window.plays().size()};
 }
 
@@ -209,7 +209,7 @@ TEST(Start, DuringAGameClearsTheBoardAndTheClockButKeepsCoinsAndTheStartCaption)
     ui::Form1& form = window.form();
     EXPECT_EQ(shownPieces(form), std::vector<int>{11});
     for (std::int16_t i = 0; i < kPieces; ++i) {
-        EXPECT_TRUE(form.Image1(i).isEnabled()) << "piece " << i;
+        EXPECT_TRUE(form.Image1(i).isClickable()) << "piece " << i;
     }
     expectWaitingAtTheStartSpot(form, 11);
     EXPECT_EQ(askedPieces(window.state()), std::vector<int>{11});
@@ -268,7 +268,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Move, BeforeAnyStartMovesTheHiddenFirstPieceAndTheEmptyNameTag) {
     GameWindow window;
     window.moveTo(3000, 4000);
-    EXPECT_FALSE(window.form().Image1(0).isVisible());
+    EXPECT_FALSE(window.form().Image1(0).isShown());
     EXPECT_EQ(window.form().Image1(0).left(), 2505.0f);
     EXPECT_EQ(window.form().Label1().left(), 3495.0f);
     EXPECT_EQ(window.form().Label1().caption(), "");
@@ -314,8 +314,7 @@ struct RouteStep {
 
 TEST_P(Routing, MovesReachTheGameWhateverControlLiesUnderThePointer) {
     const std::vector<RouteStep> path = {
-        {"the uncovered part of the count", 1320, 405,
-         [](GameWindow& w) -> QWidget& { return w.form().Label2(); }},
+        {"the count", 2805, 405, [](GameWindow& w) -> QWidget& { return w.form().Label2(); }},
         {"the start button", 600, 300,
          [](GameWindow& w) -> QWidget& { return w.form().Command1(); }},
         {"the free map", 3990, 3000, [](GameWindow& w) -> QWidget& { return w.form(); }},
@@ -387,12 +386,16 @@ TEST_P(DropTable, IsJudgedByHowFarTheLastPointerPositionLiesLeftOfAndAboveTheTar
     expectWaitingAtTheStartSpot(window.form(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Edges, DropTable,
-                         testing::Values(DropCase{24, 49, 0, true}, DropCase{24, 50, 0, false},
-                                         DropCase{24, -5000, 0, true}, DropCase{45, 0, 49, true},
-                                         DropCase{45, 0, 50, false}, DropCase{45, 0, -5000, true},
-                                         DropCase{45, 49, 49, true}, DropCase{45, 50, -5000, false},
-                                         DropCase{24, -5000, 50, false}));
+// Piece 24 is 1050 twips wide, piece 45 is 1020 high: the far edges lie that much further on.
+INSTANTIATE_TEST_SUITE_P(
+    Edges, DropTable,
+    testing::Values(DropCase{24, 49, 0, true}, DropCase{24, 50, 0, false},
+                    DropCase{24, -1099, 0, true}, DropCase{24, -1100, 0, false},
+                    DropCase{24, -5000, 0, false}, DropCase{45, 0, 49, true},
+                    DropCase{45, 0, 50, false}, DropCase{45, 0, -1069, true},
+                    DropCase{45, 0, -1070, false}, DropCase{45, 0, -5000, false},
+                    DropCase{45, 49, 49, true}, DropCase{45, -1129, -1069, true},
+                    DropCase{45, 50, -500, false}, DropCase{24, -500, 50, false}));
 
 TEST(Drop, WithNoPointerMoveYetIsRefusedForEveryPiece) {
     GameWindow window;
@@ -404,6 +407,20 @@ TEST(Drop, WithNoPointerMoveYetIsRefusedForEveryPiece) {
         ASSERT_EQ(&window.clickAt(130, 730), &window.form().Image1(i));
         EXPECT_EQ(window.state().placedCount, 0);
         expectWaitingAtTheStartSpot(window.form(), i);
+    }
+    EXPECT_TRUE(window.plays().empty());
+}
+
+TEST(Drop, InTheWindowsLowerRightCornerIsRefusedForEveryPiece) {
+    GameWindow window;
+    for (std::int16_t i = 0; i < kPieces; ++i) {
+        SCOPED_TRACE(testing::Message() << "piece " << i);
+        window.random().ask(i);
+        window.start();
+        window.moveTo(9600, 9120);
+        ASSERT_EQ(&window.clickAt(9600, 9120), &window.form().Image1(i));
+        EXPECT_EQ(window.state().placedCount, 0);
+        EXPECT_TRUE(window.form().Image1(i).isClickable());
     }
     EXPECT_TRUE(window.plays().empty());
 }
@@ -483,7 +500,6 @@ TEST(Finish, FifteenthFastFinishFillsTheLastSlotAndEveryLaterOneRewritesIt) {
 struct FarCase {
     double x, y; // twips
     std::int16_t lastX, lastY;
-    bool accepted;
 };
 
 std::ostream& operator<<(std::ostream& out, const FarCase& c) {
@@ -504,18 +520,17 @@ TEST_P(FarPointer, IsHeldAtTheEdgeOfTheRangeAndJudgedThere) {
     EXPECT_EQ(piece.left() + piece.width() / 2, c.lastX);
     EXPECT_EQ(piece.top() + piece.height() / 2, c.lastY);
     window.pointer().click(piece);
-    EXPECT_EQ(window.state().placedCount, c.accepted ? 1 : 0);
-    EXPECT_EQ(piece.isEnabled(), !c.accepted);
+    EXPECT_EQ(window.state().placedCount, 0);
+    EXPECT_TRUE(piece.isClickable());
 }
 
-// Piece 24 belongs at 375, 5235: far right or far down passes, far left or far up never does.
-INSTANTIATE_TEST_SUITE_P(Limits, FarPointer,
-                         testing::Values(FarCase{40000, 5235, 32767, 5235, true},
-                                         FarCase{-40000, 5235, -32768, 5235, false},
-                                         FarCase{375, 40000, 375, 32767, true},
-                                         FarCase{375, -40000, 375, -32768, false},
-                                         FarCase{32767.5, 5235, 32767, 5235, true},
-                                         FarCase{-32768.5, 5235, -32768, 5235, false},
-                                         FarCase{1.0e9, -1.0e9, 32767, -32768, false}));
+// Piece 24 belongs at 375, 5235: a pointer held at either end of the range lies far off it, and
+// no difference wraps round into a pass.
+INSTANTIATE_TEST_SUITE_P(
+    Limits, FarPointer,
+    testing::Values(FarCase{40000, 5235, 32767, 5235}, FarCase{-40000, 5235, -32768, 5235},
+                    FarCase{375, 40000, 375, 32767}, FarCase{375, -40000, 375, -32768},
+                    FarCase{32767.5, 5235, 32767, 5235}, FarCase{-32768.5, 5235, -32768, 5235},
+                    FarCase{1.0e9, -1.0e9, 32767, -32768}));
 
 } // namespace

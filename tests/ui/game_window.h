@@ -1,7 +1,7 @@
 #pragma once
 
 #include "tests/ui/pointer.h"
-#include "tests/ui/test_doubles.h"
+#include "tests/test_doubles.h"
 #include "ui/form1.h"
 
 #include <cstdint>

@@ -9,7 +9,7 @@ import { dropFarIslets, fitInset, fitWarp, INSETS, mainlandTransform, OKINAWA,
   withoutAmami } from './lib/fit.mjs';
 import { mapRings, pointInRings } from './lib/geometry.mjs';
 import { GLOBE_CENTRE, globeRings } from './lib/globe.mjs';
-import { iconRings } from './lib/icon.mjs';
+import { APP_ICON, iconRings, WINDOW_ICON } from './lib/icon.mjs';
 import { interiorPoint } from './lib/interior.mjs';
 import { lakeInOutlineUnits, loadLakeRing } from './lib/lake.mjs';
 import { loadOutlines } from './lib/outlines.mjs';
@@ -72,7 +72,13 @@ writeData(join(dataDir, 'globe.txt'),
   [`Land seen from above longitude ${GLOBE_CENTRE[0]}, latitude ${GLOBE_CENTRE[1]}, orthographic, on the unit disc.`,
     'Source: world-atlas 2.0.2 land-50m (ISC), Natural Earth data (public domain).'],
   globeRings().map((r) => ringLine([], r, 3)));
+const ICON_SOURCE = 'Source: @svg-maps/japan 2.0.0 (based on the work of MapSVG), licence CC BY 4.0; scaled and simplified.';
+const iconIslands = raw.filter((_, i) => i !== OKINAWA);
 writeData(join(dataDir, 'icon.txt'),
-  ['The islands of Japan in the 32 x 32 pixels of the icon: x y pairs of one ring.',
-    'Source: @svg-maps/japan 2.0.0 (based on the work of MapSVG), licence CC BY 4.0; scaled and simplified.'],
-  iconRings(raw.filter((_, i) => i !== OKINAWA)).map((r) => ringLine([], r, 2)));
+  [`The islands of Japan in the ${WINDOW_ICON.size} x ${WINDOW_ICON.size} pixels of the icon: x y pairs of one ring.`,
+    ICON_SOURCE],
+  iconRings(iconIslands, WINDOW_ICON).map((r) => ringLine([], r, 2)));
+writeData(join(dataDir, 'app_icon.txt'),
+  [`The islands of Japan in a ${APP_ICON.size} x ${APP_ICON.size} square, for the application icons at every size: x y pairs of one ring.`,
+    ICON_SOURCE],
+  iconRings(iconIslands, APP_ICON).map((r) => ringLine([], r, 2)));

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "tests/e2e/main_window_session.h"
+#include "tests/e2e/piece_finder.h"
+
+#include <QImage>
+#include <QPoint>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace e2e {
+
+// Playing a game on the screen as a player would: the start button, the pieces recognised
+// where they appear, drops on their places. A picture of the bare map is taken at once, before
+// any piece came, to tell the pieces' ink from the map's own.
+class GamePlay {
+public:
+    explicit GamePlay(MainWindowSession& session);
+
+    // Clicks the start button and waits for the new piece at the start spot.
+    std::optional<int> start();
+    // Waits for a piece at the start spot other than the placed ones.
+    std::optional<int> newPiece(const std::vector<int>& placed);
+
+    // Moves the pointer and returns the screen once the piece is drawn centred on it.
+    QImage hold(int piece, QPoint pointer);
+    // Drops the piece on its place.
+    void dropOnItsPlace(int piece);
+    // Drops the piece on its place and returns what the audio server played meanwhile.
+    std::vector<std::int16_t> dropOnItsPlaceListening(int piece);
+    // Expects the last of the placed pieces on its place.
+    void expectPlaced(const std::vector<int>& placed);
+
+    const PieceFinder& finder() const { return finder_; }
+
+    // The pixel nearest the middle of a piece's place on the map.
+    static QPoint targetCentre(int piece);
+    // Where the top-left corner of a piece centred on the pointer is drawn.
+    static QPoint cornerWhenHeldAt(QPoint pointer, int piece);
+
+private:
+    MainWindowSession& session_;
+    PieceFinder finder_;
+};
+
+} // namespace e2e

@@ -1,0 +1,49 @@
+#include "platform/placement.h"
+#include "tests/e2e/game_play.h"
+#include "tests/e2e/main_window_session.h"
+#include "ui/form1_layout.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+namespace e2e {
+namespace {
+
+// Enough for the map to show a good part of Japan in black, and few enough to leave colour.
+constexpr std::size_t kPlacedInPicture = 15;
+// The next piece is held this far below and to the right of its place: near it, plainly not
+// on it.
+constexpr QPoint kHeldBesideItsPlace(60, 45);
+
+// Plays a real game some way and keeps what the window shows for the README and the metainfo:
+// placed pieces on the map, their count, the next piece on the pointer with its name tag.
+TEST(GameScreenshot, AGameUnderWayIsWrittenForTheReadme) {
+    MainWindowSession session;
+    GamePlay game(session);
+    std::vector<int> placed;
+    std::optional<int> piece = game.start();
+    ASSERT_TRUE(piece.has_value());
+    while (placed.size() < kPlacedInPicture) {
+        game.dropOnItsPlace(*piece);
+        placed.push_back(*piece);
+        game.expectPlaced(placed);
+        piece = game.newPiece(placed);
+        ASSERT_TRUE(piece.has_value()) << "after " << placed.size() << " pieces";
+    }
+
+    const QRect client(QPoint(0, 0), platform::pixelRect(ui::form1_layout::kClientArea).size());
+    const QPoint target = GamePlay::targetCentre(*piece);
+    const QPoint pointer(std::min(target.x() + kHeldBesideItsPlace.x(), client.right()),
+                         std::min(target.y() + kHeldBesideItsPlace.y(), client.bottom()));
+    const QImage shot = game.hold(*piece, pointer);
+    EXPECT_GE(game.finder().match(shot, *piece, GamePlay::cornerWhenHeldAt(pointer, *piece)),
+              PieceFinder::kGoodMatch)
+        << "the next piece hangs on the pointer";
+    EXPECT_TRUE(shot.save(QStringLiteral(TODOFUKEN_SCREENSHOT)));
+}
+
+} // namespace
+} // namespace e2e

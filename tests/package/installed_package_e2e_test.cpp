@@ -1,0 +1,115 @@
+#include "quiz/default_chime.h"
+#include "quiz/wav_clip.h"
+#include "tests/e2e/game_play.h"
+#include "tests/e2e/main_window_session.h"
+#include "tests/e2e/program_run.h"
+#include "tests/e2e/sound_recorder.h"
+#include "tests/e2e/tone.h"
+#include "tests/e2e/x_desktop.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSettings>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+// The package as the package check unpacked it into a scratch root, started the way its desktop
+// entry says: its Exec, in its Path.
+namespace e2e {
+namespace {
+
+constexpr auto kWindowTimeout = 20s;
+
+// The package check left the package and the scratch root it unpacked it into here.
+const QDir kPackageDir(QStringLiteral(TODOFUKEN_PACKAGE_DIR));
+
+QString inRoot(const QString& path) {
+    return kPackageDir.filePath("root") + path;
+}
+
+QString packageFile() {
+    const QStringList debs = kPackageDir.entryList({QStringLiteral("*.deb")}, QDir::Files);
+    EXPECT_EQ(debs.size(), 1);
+    return debs.isEmpty() ? QString() : kPackageDir.filePath(debs.front());
+}
+
+struct DesktopEntry {
+    QString exec;
+    QString path;
+    QString startupWmClass;
+};
+
+DesktopEntry readDesktopEntry() {
+    const QString file =
+        inRoot(QStringLiteral("/usr/share/applications/%1.desktop").arg(TODOFUKEN_APP_ID));
+    EXPECT_TRUE(QFile::exists(file)) << file.toStdString();
+    QSettings entry(file, QSettings::IniFormat);
+    entry.beginGroup(QStringLiteral("Desktop Entry"));
+    return {entry.value("Exec").toString(), entry.value("Path").toString(),
+            entry.value("StartupWMClass").toString()};
+}
+
+// The entry's command is the program's full path alone: no arguments, no field codes.
+Launch asTheMenuStartsIt(const DesktopEntry& entry) {
+    EXPECT_TRUE(entry.exec.startsWith('/') && !entry.exec.contains(' '))
+        << entry.exec.toStdString();
+    EXPECT_TRUE(entry.path.startsWith('/')) << entry.path.toStdString();
+    return {inRoot(entry.exec), inRoot(entry.path)};
+}
+
+std::vector<double> notesOf(const QString& wavFile) {
+    QFile file(wavFile);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << wavFile.toStdString();
+    const QByteArray bytes = file.readAll();
+    const auto clip = quiz::parseWavClip({reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                          static_cast<std::size_t>(bytes.size())});
+    EXPECT_TRUE(clip.has_value()) << "a playable WAV file";
+    return clip ? dominantFrequencies(samplesOf(*clip), static_cast<int>(clip->sampleRate))
+                : std::vector<double>{};
+}
+
+TEST(InstalledPackage, FromItsMenuEntryTheTitleWindowThenTheMainWindowOfTheEntrysClassAppear) {
+    const DesktopEntry entry = readDesktopEntry();
+    ProgramRun run(asTheMenuStartsIt(entry));
+    EXPECT_TRUE(waitForWindow(kTitleCaption, kWindowTimeout).has_value());
+    const std::optional<WindowId> main = waitForWindow(kMainCaption, kWindowTimeout);
+    ASSERT_TRUE(main.has_value());
+    EXPECT_EQ(windowClass(*main), entry.startupWmClass)
+        << "the desktop matches the window to its menu entry";
+}
+
+// What the program maps while it plays must come from the package's dependencies: on a fresh
+// machine nothing else is installed with it.
+void expectOnlyDependenciesLoaded(qint64 pid) {
+    QProcess check;
+    check.setProcessChannelMode(QProcess::MergedChannels);
+    check.start(QStringLiteral(TODOFUKEN_RUNTIME_CHECK),
+                {packageFile(), QString::number(pid), inRoot("")});
+    ASSERT_TRUE(check.waitForFinished(60'000));
+    EXPECT_EQ(check.exitCode(), 0) << check.readAll().toStdString();
+}
+
+TEST(InstalledPackage, AFirstCorrectDropPlaysTheShippedSoundWithOnlyThePackagesDependencies) {
+    const DesktopEntry entry = readDesktopEntry();
+    const std::vector<double> shipped = notesOf(inRoot(entry.path + "/seikai2.wav"));
+    const quiz::WavClip chime = quiz::defaultChime();
+    const std::vector<double> chimeNotes =
+        dominantFrequencies(samplesOf(chime), static_cast<int>(chime.sampleRate));
+    ASSERT_FALSE(sameFrequencies(shipped, chimeNotes)) << "the shipped sound is not the chime";
+
+    MainWindowSession session(asTheMenuStartsIt(entry));
+    GamePlay game(session);
+    const std::optional<int> piece = game.start();
+    ASSERT_TRUE(piece.has_value());
+    const std::vector<double> heard =
+        dominantFrequencies(game.dropOnItsPlaceListening(*piece), SoundRecorder::kRate);
+    EXPECT_TRUE(sameFrequencies(heard, shipped)) << "the shipped sound was heard";
+    expectOnlyDependenciesLoaded(session.run().processId());
+}
+
+} // namespace
+} // namespace e2e

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "quiz/controls.h"
+#include "quiz/game.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+// Plain stand-ins for the main window's controls: the rules run on them without any widget, and
+// a test reads what the rules did, captions in the order they were written.
+namespace test {
+
+class FakeImage : public quiz::ImageControl {
+public:
+    FakeImage() = default;
+    FakeImage(float left, float top, float width, float height)
+        : left_(left), top_(top), width_(width), height_(height) {}
+
+    bool isShown() const override { return shown_; }
+    void setShown(bool shown) override { shown_ = shown; }
+    bool isClickable() const override { return clickable_; }
+    void setClickable(bool clickable) override { clickable_ = clickable; }
+    float left() const override { return left_; }
+    float top() const override { return top_; }
+    float width() const override { return width_; }
+    float height() const override { return height_; }
+    void setLeft(float left) override { left_ = left; }
+    void setTop(float top) override { top_ = top; }
+    void move(float left, float top) override {
+        left_ = left;
+        top_ = top;
+    }
+
+private:
+    bool shown_ = true;
+    bool clickable_ = true;
+    float left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+};
+
+class FakeLabel : public quiz::LabelControl {
+public:
+    bool isShown() const override { return shown_; }
+    void setShown(bool shown) override { shown_ = shown; }
+    std::string caption() const override { return captions.empty() ? "" : captions.back(); }
+    void setCaption(const std::string& caption) override { captions.push_back(caption); }
+    void move(float, float) override {}
+
+    std::vector<std::string> captions;
+
+private:
+    bool shown_ = true;
+};
+
+class FakeButton : public quiz::ButtonControl {
+public:
+    std::string caption() const override { return caption_; }
+    void setCaption(const std::string& caption) override { caption_ = caption; }
+
+private:
+    std::string caption_ = "問　題";
+};
+
+class FakeTimer : public quiz::TimerControl {
+public:
+    bool isEnabled() const override { return enabled_; }
+    void setEnabled(bool enabled) override { enabled_ = enabled; }
+    std::int32_t interval() const override { return 1000; }
+    void setInterval(std::int32_t) override {}
+
+private:
+    bool enabled_ = false;
+};
+
+// Every control the rules touch, laid out as the window designs them.
+struct FakeBoard {
+    FakeBoard(const FakeBoard&) = delete; // the controls point into it
+
+    FakeBoard() {
+        for (const quiz::PrefectureRow& row : quiz::kPrefectures)
+            pieces.emplace_back(row.left, row.top, row.width, row.height);
+        for (std::int16_t i = 0; i < quiz::kPrefectureCount; ++i)
+            controls.Image1.set(i, &pieces[i]);
+        for (std::int16_t i = 0; i < quiz::kCoinSlotCount; ++i) {
+            controls.Image2.set(i, &coins[i]);
+            controls.Label3.set(i, &times[i]);
+        }
+        controls.Label1 = &label1;
+        controls.Label2 = &label2;
+        controls.Command1 = &command1;
+        controls.Timer1 = &timer1;
+    }
+
+    std::vector<FakeImage> pieces;
+    std::array<FakeImage, quiz::kCoinSlotCount> coins;
+    std::array<FakeLabel, quiz::kCoinSlotCount> times;
+    FakeLabel label1;
+    FakeLabel label2;
+    FakeButton command1;
+    FakeTimer timer1;
+    quiz::GameControls controls;
+};
+
+} // namespace test

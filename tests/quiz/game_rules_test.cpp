@@ -1,0 +1,105 @@
+#include "quiz/game.h"
+#include "tests/quiz/fake_controls.h"
+#include "tests/test_doubles.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using test::FakeBoard;
+
+constexpr std::int16_t kPieces = quiz::kPrefectureCount;
+
+// Lets a test look at the board at the moment a sound starts.
+class WatchingPlayer : public quiz::SoundPlayer {
+public:
+    void playFile(const std::string&) override { onPlay(); }
+    std::function<void()> onPlay = [] {};
+};
+
+// The rules over plain controls.
+class Rules : public testing::Test {
+protected:
+    Rules() : game(board.controls, sound, random) { game.Form_Load(); }
+
+    // Asks the given piece and drops it where the pointer last was.
+    bool dropAt(std::int16_t piece, float x, float y) {
+        random.ask(piece);
+        game.Command1_Click();
+        game.Form_MouseMove(0, 0, x, y);
+        game.Image1_Click(piece);
+        return board.pieces[piece].left() == quiz::kPrefectures[piece].left &&
+               !board.pieces[piece].isClickable();
+    }
+
+    FakeBoard board;
+    WatchingPlayer sound;
+    test::ScriptedRandomSource random{7};
+    quiz::Game game;
+};
+
+// For every piece, just inside and just outside each side of its place's box widened by 50
+// twips, with the other coordinate at the middle of the box.
+TEST_F(Rules, ADropCountsExactlyWhenThePointerLiesWithinFiftyTwipsOfThePlacesBox) {
+    for (std::int16_t i = 0; i < kPieces; ++i) {
+        const quiz::PrefectureRow& p = quiz::kPrefectures[i];
+        const float midX = p.left + p.width / 2.0f;
+        const float midY = p.top + p.height / 2.0f;
+        struct Point {
+            float x, y;
+            bool counts;
+        };
+        const Point points[] = {
+            {p.left - 49.0f, midY, true},
+            {p.left - 50.0f, midY, false},
+            {p.left + p.width + 49.0f, midY, true},
+            {p.left + p.width + 50.0f, midY, false},
+            {midX, p.top - 49.0f, true},
+            {midX, p.top - 50.0f, false},
+            {midX, p.top + p.height + 49.0f, true},
+            {midX, p.top + p.height + 50.0f, false},
+        };
+        for (const Point& at : points) {
+            SCOPED_TRACE(testing::Message() << "piece " << i << " at " << at.x << ", " << at.y);
+            EXPECT_EQ(dropAt(i, at.x, at.y), at.counts);
+        }
+    }
+}
+
+TEST_F(Rules, TheLastDropSoundsWhileItsPieceIsStillOnTheBoardAndThenEndsTheGame) {
+    int sounds = 0;
+    int placedPiecesShownAtLastSound = 0;
+    sound.onPlay = [&] {
+        ++sounds;
+        placedPiecesShownAtLastSound = 0;
+        for (const test::FakeImage& piece : board.pieces)
+            placedPiecesShownAtLastSound += piece.isShown() && !piece.isClickable();
+    };
+    game.Command1_Click();
+    for (int placed = 0; placed < kPieces; ++placed) {
+        const std::int16_t current = game.state().currentPiece;
+        const quiz::PrefectureRow& p = quiz::kPrefectures[current];
+        game.Form_MouseMove(0, 0, p.left + p.width / 2.0f, p.top + p.height / 2.0f);
+        game.Image1_Click(current);
+    }
+    EXPECT_EQ(sounds, kPieces);
+    EXPECT_EQ(placedPiecesShownAtLastSound, kPieces) << "the board is cleared after the sound";
+
+    // The board is cleared, the tag blanked and then given the time, the count blanked.
+    for (const test::FakeImage& piece : board.pieces) {
+        EXPECT_FALSE(piece.isShown());
+        EXPECT_TRUE(piece.isClickable());
+    }
+    const std::vector<std::string> lastTags(board.label1.captions.end() - 2,
+                                            board.label1.captions.end());
+    EXPECT_EQ(lastTags, (std::vector<std::string>{"", " 0秒"}));
+    EXPECT_EQ(board.label2.caption(), "");
+    EXPECT_FALSE(board.timer1.isEnabled());
+    EXPECT_TRUE(board.coins[0].isShown());
+    EXPECT_EQ(board.times[0].caption(), " 0秒");
+    EXPECT_EQ(board.command1.caption(), "スタート");
+}
+
+} // namespace
