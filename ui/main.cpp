@@ -7,8 +7,7 @@
 #include <cstdlib>
 
 int main(int argc, char* argv[]) {
-    if (!ui::canOpenWindows())
-        return 1;
+    ui::reportMissingDisplayCleanly();
     QApplication app(argc, argv);
     ui::setApplicationIdentity();
     ui::openFirstWindow();
