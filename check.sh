@@ -17,3 +17,4 @@ start_private_sound_server
 
 cd "$here/build"
 ctest --output-on-failure -j 2
+"$here/tools/check-sanitized.sh"

@@ -1,7 +1,6 @@
 #include "assets/asset_table.h"
 #include "platform/button.h"
 #include "platform/placement.h"
-#include "quiz/prefecture_table.h"
 #include "tests/e2e/main_window_session.h"
 #include "tests/e2e/screen.h"
 #include "ui/form1_layout.h"
@@ -49,16 +48,6 @@ QRegion backgroundArea(const std::vector<QRect>& nameTags) {
     for (const QRect& tag : nameTags)
         area -= tag;
     return area;
-}
-
-// Before the first game the hidden piece 0 follows the pointer, and the name tag goes along at
-// its right edge, at the pointer's height.
-QRect nameTagBeside(QPoint pointer) {
-    const float x = platform::pixelsToTwips(pointer.x());
-    const float y = platform::pixelsToTwips(pointer.y());
-    const float halfPiece = quiz::kPrefectures[0].width / 2.0f;
-    return QRect(platform::twipsToPixels(x + halfPiece), platform::twipsToPixels(y),
-                 pixelRect(layout::kLabel1).width(), pixelRect(layout::kLabel1).height());
 }
 
 class MainWindowOnScreen : public testing::Test {
@@ -179,7 +168,8 @@ TEST(MapButtonsOnScreen, SwitchTheBackgroundBetweenTheBlankAndTheColouredMap) {
         SCOPED_TRACE(std::string(click.picture));
         const QPoint pointer = MainWindowSession::centreOf(click.button);
         session.clickAt(pointer);
-        nameTags.push_back(nameTagBeside(pointer));
+        // Before the first game the hidden piece 0 follows the pointer.
+        nameTags.push_back(MainWindowSession::nameTagBeside(pointer, 0));
         const QImage expected = background(assets::picture(click.picture));
         const QRegion area = backgroundArea(nameTags);
         const QImage seen = session.waitFor(

@@ -1,6 +1,7 @@
 #include "tests/e2e/main_window_session.h"
 
 #include "platform/placement.h"
+#include "quiz/prefecture_table.h"
 #include "tests/e2e/screen.h"
 #include "ui/form1_layout.h"
 
@@ -22,14 +23,16 @@ bool painted(const QImage& client) {
 
 } // namespace
 
-MainWindowSession::MainWindowSession(const std::optional<Launch>& launch) {
+MainWindowSession::MainWindowSession(const std::optional<Launch>& launch,
+                                     const std::function<void()>& whileTheTitleShows) {
     movePointer({0, 0});
     run_ = std::make_unique<ProgramRun>(launch);
-    const auto window = waitForWindow(kMainCaption, kStartTimeout);
+    const auto window = waitForWindow(kMainCaption, kStartTimeout, whileTheTitleShows);
     if (!window) {
         ADD_FAILURE() << "the main window did not appear";
         return;
     }
+    movePointer({0, 0});
     window_ = *window;
     client_ = platform::pixelRect(ui::form1_layout::kClientArea);
     const QImage first = waitFor(painted);
@@ -55,6 +58,15 @@ void MainWindowSession::clickAt(QPoint client) const {
 
 QPoint MainWindowSession::centreOf(const platform::TwipRect& box) {
     return platform::pixelRect(box).center();
+}
+
+QRect MainWindowSession::nameTagBeside(QPoint pointer, int currentPiece) {
+    const float x = platform::pixelsToTwips(pointer.x());
+    const float y = platform::pixelsToTwips(pointer.y());
+    const float halfPiece = quiz::kPrefectures[currentPiece].width / 2.0f;
+    const QRect tag = platform::pixelRect(ui::form1_layout::kLabel1);
+    return {platform::twipsToPixels(x + halfPiece), platform::twipsToPixels(y), tag.width(),
+            tag.height()};
 }
 
 } // namespace e2e

@@ -17,14 +17,19 @@ namespace e2e {
 
 inline const QString kMainCaption = QStringLiteral("都道府県パズル");
 inline const QString kTitleCaption = QStringLiteral("Copy Right");
+// Where the title window's client area lies on the screen.
+inline constexpr QRect kTitleClient(226, 192, 432, 232);
 
 // The program started (by default the program of this build, see ProgramRun) and waited for
 // until its main window is on the screen and painted. The pointer starts outside the windows,
-// so no pointer move reaches the game before the test's. Points are in pixels of the main
-// window's client area.
+// and is put back there once the main window is shown, so that no pointer move reaches the game
+// before the test's; while the title window shows, the test may do as it likes. Points are in
+// pixels of the main window's client area.
 class MainWindowSession {
 public:
-    explicit MainWindowSession(const std::optional<Launch>& launch = std::nullopt);
+    explicit MainWindowSession(
+        const std::optional<Launch>& launch = std::nullopt,
+        const std::function<void()>& whileTheTitleShows = [] {});
 
     ProgramRun& run() { return *run_; }
     WindowId window() const { return window_; }
@@ -37,6 +42,9 @@ public:
 
     // The pixel at the middle of a box laid out in twips.
     static QPoint centreOf(const platform::TwipRect& box);
+    // Where the name tag is drawn after a pointer move: at the right edge of the current piece
+    // centred on the pointer, at the pointer's height.
+    static QRect nameTagBeside(QPoint pointer, int currentPiece);
 
 private:
     std::unique_ptr<ProgramRun> run_;

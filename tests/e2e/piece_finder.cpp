@@ -3,11 +3,8 @@
 #include "assets/asset_table.h"
 #include "platform/placement.h"
 #include "quiz/prefecture_table.h"
-#include "tests/e2e/screen.h"
 
 #include <QPainter>
-
-#include <algorithm>
 
 namespace e2e {
 namespace {
@@ -20,26 +17,27 @@ QSize boxSize(int piece) {
 }
 
 // The piece drawn the way an image control draws it, over white.
-QImage silhouette(int piece) {
+DarkMask silhouette(int piece) {
     QImage drawn(boxSize(piece), QImage::Format_RGB32);
     drawn.fill(Qt::white);
     QPainter painter(&drawn);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawPixmap(drawn.rect(), assets::picture(assets::pieceId(piece)));
-    return drawn;
+    painter.end();
+    return DarkMask(drawn, drawn.rect());
 }
 
 } // namespace
 
-PieceFinder::PieceFinder(QImage baseline) : baseline_(std::move(baseline)) {
+PieceFinder::PieceFinder(const QImage& baseline) : baseline_(baseline, baseline.rect()) {
     for (int piece = 0; piece < quiz::kPrefectureCount; ++piece)
         silhouettes_.push_back(silhouette(piece));
 }
 
 double PieceFinder::match(const QImage& screen, int piece, QPoint at,
                           std::span<const int> placed) const {
-    const QRect around = QRect(at, boxSize(piece)).adjusted(-2, -2, 2, 2);
-    return overlap(screen, piece, at, around, placed);
+    const QRect area = areaOf(QRect(at, boxSize(piece)).adjusted(-2, -2, 2, 2), screen);
+    return overlap(freshInk(screen, area, placed), piece, at);
 }
 
 // Every piece is weighed over the same area, the union of all boxes at that spot, so that ink
@@ -49,9 +47,10 @@ std::optional<int> PieceFinder::recognise(const QImage& screen, QPoint at,
     QRect around;
     for (int piece = 0; piece < quiz::kPrefectureCount; ++piece)
         around |= QRect(at, boxSize(piece));
+    const FreshInk ink = freshInk(screen, areaOf(around, screen), placed);
     std::vector<int> good;
     for (int piece = 0; piece < quiz::kPrefectureCount; ++piece)
-        if (overlap(screen, piece, at, around, placed) >= kGoodMatch)
+        if (overlap(ink, piece, at) >= kGoodMatch)
             good.push_back(piece);
     if (good.size() != 1)
         return std::nullopt;
@@ -67,32 +66,48 @@ QPoint PieceFinder::startSpot() {
     return platform::pixelRect(kStartSpot).topLeft();
 }
 
-double PieceFinder::overlap(const QImage& screen, int piece, QPoint at, const QRect& around,
-                            std::span<const int> placed) const {
-    const QRect area = around & screen.rect() & baseline_.rect();
-    long both = 0;
-    long either = 0;
+// Worked out once for all the pieces weighed over the area, since a game has up to 46 placed.
+PieceFinder::FreshInk PieceFinder::freshInk(const QImage& screen, const QRect& area,
+                                            std::span<const int> placed) const {
+    FreshInk ink{DarkMask(area), DarkMask(area)};
+    for (const int piece : placed) {
+        const QRect box = targetBox(piece);
+        const QRect covered = box & area;
+        for (int y = covered.top(); y <= covered.bottom(); ++y)
+            for (int x = covered.left(); x <= covered.right(); ++x)
+                if (inSilhouette(piece, box.topLeft(), {x, y}))
+                    ink.ignored.mark({x, y});
+    }
+    const DarkMask onScreen(screen, area);
     for (int y = area.top(); y <= area.bottom(); ++y) {
         for (int x = area.left(); x <= area.right(); ++x) {
             const QPoint pixel(x, y);
-            const bool known = std::ranges::any_of(placed, [&](int other) {
-                return inSilhouette(other, targetBox(other).topLeft(), pixel);
-            });
-            if (known || isDark(baseline_.pixel(pixel)))
-                continue;
-            const bool fresh = isDark(screen.pixel(pixel));
-            const bool drawn = inSilhouette(piece, at, pixel);
-            both += fresh && drawn ? 1 : 0;
-            either += fresh || drawn ? 1 : 0;
+            if (baseline_.dark(pixel))
+                ink.ignored.mark(pixel);
+            else if (!ink.ignored.dark(pixel) && onScreen.dark(pixel)) {
+                ink.fresh.mark(pixel);
+                ++ink.count;
+            }
         }
     }
-    return either == 0 ? 0.0 : static_cast<double>(both) / static_cast<double>(either);
+    return ink;
 }
 
-bool PieceFinder::inSilhouette(int piece, QPoint at, QPoint pixel) const {
-    const QImage& shape = silhouettes_[piece];
-    const QPoint inside = pixel - at;
-    return shape.rect().contains(inside) && isDark(shape.pixel(inside));
+double PieceFinder::overlap(const FreshInk& ink, int piece, QPoint at) const {
+    const QRect box = QRect(at, boxSize(piece)) & ink.fresh.rect();
+    long both = 0;
+    long drawn = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        for (int x = box.left(); x <= box.right(); ++x) {
+            const QPoint pixel(x, y);
+            if (ink.ignored.dark(pixel) || !inSilhouette(piece, at, pixel))
+                continue;
+            ++drawn;
+            both += ink.fresh.dark(pixel) ? 1 : 0;
+        }
+    }
+    const long either = drawn + ink.count - both;
+    return either == 0 ? 0.0 : static_cast<double>(both) / static_cast<double>(either);
 }
 
 } // namespace e2e

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/e2e/dark_mask.h"
+
 #include <QImage>
 #include <QPoint>
 #include <QRect>
@@ -19,7 +21,7 @@ public:
     // A match at least this good means the piece is there.
     static constexpr double kGoodMatch = 0.75;
 
-    explicit PieceFinder(QImage baseline);
+    explicit PieceFinder(const QImage& baseline);
 
     // How well the piece drawn with its top-left at the given pixel explains the fresh ink
     // around its box: the overlap of its silhouette and that ink over their union, 0 to 1.
@@ -38,12 +40,26 @@ public:
     static QPoint startSpot();
 
 private:
-    double overlap(const QImage& screen, int piece, QPoint at, const QRect& around,
-                   std::span<const int> placed) const;
-    bool inSilhouette(int piece, QPoint at, QPoint pixel) const;
+    // What an area of a picture of the screen shows besides the bare map and the placed pieces.
+    struct FreshInk {
+        DarkMask ignored; // dark on the baseline or under a placed piece: says nothing
+        DarkMask fresh;   // dark on the screen and not ignored
+        long count = 0;   // of fresh pixels
+    };
 
-    QImage baseline_;
-    std::vector<QImage> silhouettes_; // by piece; dark pixels are the piece
+    FreshInk freshInk(const QImage& screen, const QRect& area, std::span<const int> placed) const;
+    // Only the piece's box needs a look: fresh ink elsewhere in the area is in the union alone.
+    double overlap(const FreshInk& ink, int piece, QPoint at) const;
+    bool inSilhouette(int piece, QPoint at, QPoint pixel) const {
+        return silhouettes_[piece].dark(pixel - at);
+    }
+    // Where both the screen's picture and the baseline have pixels.
+    QRect areaOf(const QRect& around, const QImage& screen) const {
+        return around & screen.rect() & baseline_.rect();
+    }
+
+    DarkMask baseline_;
+    std::vector<DarkMask> silhouettes_; // by piece, each with its top-left at 0, 0
 };
 
 } // namespace e2e

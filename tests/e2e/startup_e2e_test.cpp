@@ -13,7 +13,6 @@
 namespace e2e {
 namespace {
 
-constexpr QRect kTitleClient(226, 192, 432, 232);
 constexpr auto kNominalHandOver = 1986ms;
 constexpr auto kWindowTimeout = 10s;
 constexpr auto kExitTimeout = 5s;

@@ -74,9 +74,17 @@ bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds
     return true;
 }
 
-std::optional<WindowId> waitForWindow(const QString& caption, std::chrono::milliseconds timeout) {
+std::optional<WindowId> waitForWindow(const QString& caption, std::chrono::milliseconds timeout,
+                                      const std::function<void()>& meanwhile) {
     std::optional<WindowId> window;
-    waitUntil([&] { return (window = findShownWindow(caption)).has_value(); }, timeout);
+    waitUntil(
+        [&] {
+            window = findShownWindow(caption);
+            if (!window)
+                meanwhile();
+            return window.has_value();
+        },
+        timeout);
     return window;
 }
 

@@ -19,8 +19,11 @@ using namespace std::chrono_literals;
 // Checks the condition until it holds or the timeout runs out; whether it held.
 bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout);
 
-// A shown window whose caption is exactly the given text, if one appears within the timeout.
-std::optional<WindowId> waitForWindow(const QString& caption, std::chrono::milliseconds timeout);
+// A shown window whose caption is exactly the given text, if one appears within the timeout;
+// between the looks for it, meanwhile runs.
+std::optional<WindowId> waitForWindow(
+    const QString& caption, std::chrono::milliseconds timeout,
+    const std::function<void()>& meanwhile = [] {});
 
 // Whether a window with exactly this caption is shown right now.
 bool windowShown(const QString& caption);
