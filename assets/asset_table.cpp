@@ -27,31 +27,26 @@ QPixmap read(std::string_view id, bool twice) {
     return pixmap;
 }
 
-QPixmap load(std::string_view id) {
+} // namespace
+
+QPixmap loadPicture(std::string_view id) {
     return read(id, qGuiApp->devicePixelRatio() >= kTwiceFrom);
 }
-
-} // namespace
 
 QPixmap picture(std::string_view id) {
     static std::map<std::string, QPixmap, std::less<>> cache;
     auto found = cache.find(id);
     if (found == cache.end()) {
-        found = cache.emplace(std::string(id), load(id)).first;
+        found = cache.emplace(std::string(id), loadPicture(id)).first;
     }
     return found->second;
 }
 
 QIcon icon(std::string_view id) {
-    static std::map<std::string, QIcon, std::less<>> cache;
-    auto found = cache.find(id);
-    if (found == cache.end()) {
-        QIcon made;
-        for (const bool twice : {false, true})
-            made.addPixmap(read(id, twice));
-        found = cache.emplace(std::string(id), made).first;
-    }
-    return found->second;
+    QIcon made;
+    for (const bool twice : {false, true})
+        made.addPixmap(read(id, twice));
+    return made;
 }
 
 } // namespace assets

@@ -12,9 +12,16 @@
 namespace assets {
 
 // The picture under an id, at the sharpest resolution embedded for the application's device
-// pixel ratio (its logical size is always that of the 1x picture). Loaded once and shared after
-// that. An unknown id is a programming error.
+// pixel ratio (its logical size is always that of the 1x picture). Loaded once and kept for the
+// whole run, shared by everyone who asks. An unknown id is a programming error.
 QPixmap picture(std::string_view id);
+
+// The same picture decoded afresh and kept by nobody else, so that it goes when its holder does:
+// for pictures of a window that is shown once.
+QPixmap loadPicture(std::string_view id);
+
+// The icon under an id, with its picture at both resolutions; decoded afresh on every call, as
+// each window asks for its icon once and the icon goes with the window.
 QIcon icon(std::string_view id);
 
 } // namespace assets

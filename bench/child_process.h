@@ -11,6 +11,8 @@ public:
     explicit ChildProcess(const std::string& program);
     ~ChildProcess();
 
+    pid_t pid() const { return pid_; }
+
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
 

@@ -1,8 +1,10 @@
 // The title window's hand-over: from the title window being mapped, right after its load, to
-// the main window being mapped, over repeated starts of the program. Nominal: 1986 ms.
+// the main window being mapped, over repeated starts of the program. Nominal: 1986 ms. The last
+// line, for the table of all benchmarks: "handover_ms median=<median> worst_off=<most off>".
 #include "bench/child_process.h"
 #include "bench/summary.h"
 #include "bench/x_watcher.h"
+#include "quiz/shown_text.h"
 
 #include <chrono>
 #include <cmath>
@@ -20,10 +22,11 @@ constexpr double kNominalMilliseconds = 1986;
 
 double millisecondsToHandOver(bench::XWatcher& watcher) {
     const bench::ChildProcess child(TODOFUKEN_PROGRAM);
-    const auto title = watcher.waitForMap("Copy Right", Clock::now() + 10s);
+    const auto title =
+        watcher.waitForMap(quiz::shown_text::kTitleWindowCaption, Clock::now() + 10s);
     if (!title)
         throw std::runtime_error("the title window did not come");
-    const auto main = watcher.waitForMap("都道府県パズル", *title + 10s);
+    const auto main = watcher.waitForMap(quiz::shown_text::kMainWindowCaption, *title + 10s);
     if (!main)
         throw std::runtime_error("the main window did not come");
     return std::chrono::duration<double, std::milli>(*main - *title).count();
@@ -42,10 +45,12 @@ int main(int argc, char* argv[]) {
             worstOff = std::max(worstOff, std::abs(times.back() - kNominalMilliseconds));
             std::printf("  start %2d: %7.1f ms\n", run + 1, times.back());
         }
+        const bench::Summary summary = bench::summarise(times);
         std::printf("title window mapped to main window mapped over %d starts\n", runs);
-        std::printf("  %s\n", bench::describe(bench::summarise(times)).c_str());
+        std::printf("  %s\n", bench::describe(summary).c_str());
         std::printf("  nominal %.0f ms; worst %.1f ms off (aim: within 20 ms)\n",
                     kNominalMilliseconds, worstOff);
+        std::printf("handover_ms median=%.1f worst_off=%.1f\n", summary.median, worstOff);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "todofuken_bench_handover: %s\n", error.what());
         return 1;

@@ -1,8 +1,9 @@
 // Start of the program to the first frame of its first window, against a bare Qt window of the
 // same size and place: each is started as a fresh process again and again, alternately, and
-// the time runs until a pixel that both paint white shows white on the screen.
+// the time runs until a pixel that both paint white shows white on the screen. The last line,
+// for the table of all benchmarks: "start_ms program=<median> bare=<median> ratio=<ratio>".
 #include "bench/child_process.h"
-#include "bench/summary.h"
+#include "bench/comparison.h"
 #include "bench/x_watcher.h"
 
 #include <chrono>
@@ -11,7 +12,6 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -48,19 +48,10 @@ int main(int argc, char* argv[]) {
     const int runs = argc > 1 ? std::atoi(argv[1]) : 20;
     try {
         bench::XWatcher watcher;
-        std::vector<double> program;
-        std::vector<double> bare;
-        for (int run = 0; run < runs; ++run) {
-            program.push_back(millisecondsToFirstFrame(watcher, TODOFUKEN_PROGRAM));
-            bare.push_back(millisecondsToFirstFrame(watcher, TODOFUKEN_BARE_WINDOW));
-        }
-        const bench::Summary ofProgram = bench::summarise(program);
-        const bench::Summary ofBare = bench::summarise(bare);
-        std::printf("start to first frame over %d starts each\n", runs);
-        std::printf("  program      %s\n", bench::describe(ofProgram).c_str());
-        std::printf("  bare window  %s\n", bench::describe(ofBare).c_str());
-        std::printf("  program / bare window, medians: %.2f (aim: 1.30 or less)\n",
-                    ofProgram.median / ofBare.median);
+        bench::compareWithBareWindow(
+            {"start to first frame", "ms", 1.12, "start_ms"}, runs,
+            [&] { return millisecondsToFirstFrame(watcher, TODOFUKEN_PROGRAM); },
+            [&] { return millisecondsToFirstFrame(watcher, TODOFUKEN_BARE_WINDOW); });
     } catch (const std::exception& error) {
         std::fprintf(stderr, "todofuken_bench_startup: %s\n", error.what());
         return 1;

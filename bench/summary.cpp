@@ -15,10 +15,10 @@ Summary summarise(std::vector<double> values) {
     return {values.front(), median, values.back()};
 }
 
-std::string describe(const Summary& summary) {
+std::string describe(const Summary& summary, const char* unit) {
     char text[96];
-    std::snprintf(text, sizeof text, "min %7.1f  median %7.1f  max %7.1f ms", summary.min,
-                  summary.median, summary.max);
+    std::snprintf(text, sizeof text, "min %7.1f  median %7.1f  max %7.1f %s", summary.min,
+                  summary.median, summary.max, unit);
     return text;
 }
 

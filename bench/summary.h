@@ -14,6 +14,6 @@ struct Summary {
 Summary summarise(std::vector<double> values);
 
 // "min 12.3  median 14.5  max 20.1 ms"
-std::string describe(const Summary& summary);
+std::string describe(const Summary& summary, const char* unit = "ms");
 
 } // namespace bench

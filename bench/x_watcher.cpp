@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 #include <stdexcept>
+#include <thread>
 
 namespace bench {
 namespace {
@@ -14,6 +15,8 @@ struct FreeReply {
     void operator()(void* reply) const { std::free(reply); }
 };
 template <typename Reply> using ReplyPtr = std::unique_ptr<Reply, FreeReply>;
+
+constexpr auto kPollInterval = std::chrono::milliseconds(1);
 
 int millisecondsUntil(Clock::time_point deadline) {
     const auto left =
@@ -50,17 +53,20 @@ std::optional<Clock::time_point> XWatcher::waitForMap(const std::string& wanted,
         if ((event->response_type & 0x7f) != XCB_MAP_NOTIFY)
             continue;
         const auto* map = reinterpret_cast<const xcb_map_notify_event_t*>(event.get());
-        if (caption(map->window) == wanted)
+        if (caption(map->window).starts_with(wanted))
             return seen;
     }
     return std::nullopt;
 }
 
+// Sleeps between looks, so that the watcher takes neither a core nor the X server's time from
+// the program it times; a look every millisecond is fine enough for starts of a tenth of a second.
 std::optional<Clock::time_point> XWatcher::waitForPixel(int x, int y, std::uint32_t rgb,
                                                         Clock::time_point deadline) {
     while (Clock::now() < deadline) {
         if (pixel(x, y) == rgb)
             return Clock::now();
+        std::this_thread::sleep_for(kPollInterval);
     }
     return std::nullopt;
 }

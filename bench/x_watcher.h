@@ -22,12 +22,14 @@ public:
     XWatcher(const XWatcher&) = delete;
     XWatcher& operator=(const XWatcher&) = delete;
 
-    // When a top-level window with exactly this caption was mapped, if one is before the
-    // deadline. Maps of other windows are passed over.
+    // When a top-level window whose caption begins with this one was mapped, if one is before
+    // the deadline; Qt adds the application's name to a caption that lacks it. Maps of other
+    // windows are passed over.
     std::optional<Clock::time_point> waitForMap(const std::string& caption,
                                                 Clock::time_point deadline);
 
-    // When the screen pixel first showed the colour (0xRRGGBB), if it does before the deadline.
+    // When the screen pixel first showed the colour (0xRRGGBB), if it does before the deadline;
+    // looked at once a millisecond.
     std::optional<Clock::time_point> waitForPixel(int x, int y, std::uint32_t rgb,
                                                   Clock::time_point deadline);
     std::uint32_t pixel(int x, int y);

@@ -6,9 +6,27 @@
 #include <QPainter>
 
 namespace platform {
+namespace {
 
-Image::Image(QWidget* parent, const TwipRect& box, const QPixmap& picture, Qt::CursorShape cursor)
-    : QWidget(parent), picture_(picture) {
+// The picture stretched smoothly to a size in device pixels. A picture that already has that
+// size is shared, not copied.
+QPixmap stretchedTo(const QPixmap& picture, const QSize& pixels, qreal ratio) {
+    if (picture.size() == pixels && picture.devicePixelRatio() == ratio)
+        return picture;
+    QPixmap stretched(pixels);
+    stretched.setDevicePixelRatio(ratio);
+    stretched.fill(Qt::transparent);
+    QPainter painter(&stretched);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(QRectF(QPointF(0, 0), stretched.deviceIndependentSize()), picture,
+                       QRectF(picture.rect()));
+    return stretched;
+}
+
+} // namespace
+
+Image::Image(QWidget* parent, const TwipRect& box, PictureSource picture, Qt::CursorShape cursor)
+    : QWidget(parent), picture_(std::move(picture)) {
     place_.attach(this, box.left, box.top, box.width, box.height);
     setCursor(cursor);
     setMouseTracking(true);
@@ -20,10 +38,14 @@ void Image::setClickable(bool clickable) {
     setAttribute(Qt::WA_TransparentForMouseEvents, !clickable);
 }
 
+// Stretched once and then drawn pixel for pixel: stretching on every paint, even to the
+// picture's own size, made each step of a drag cost ten times as much.
 void Image::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(rect(), picture_);
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    if (stretched_.size() != pixels || stretched_.devicePixelRatio() != ratio)
+        stretched_ = stretchedTo(picture(), pixels, ratio);
+    QPainter(this).drawPixmap(0, 0, stretched_);
 }
 
 void Image::mousePressEvent(QMouseEvent* event) {

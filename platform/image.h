@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/deferred_picture.h"
 #include "platform/placement.h"
 #include "quiz/controls.h"
 
@@ -10,14 +11,15 @@ namespace platform {
 
 // Shows its picture stretched to its box. Transparent pixels show what lies beneath, yet the
 // whole rectangle takes clicks. Made unclickable, it is still drawn but clicks and pointer moves
-// pass through it to what lies beneath; the widget itself stays enabled.
+// pass through it to what lies beneath; the widget itself stays enabled. The picture is decoded
+// when it is first shown or asked for.
 class Image : public QWidget, public quiz::ImageControl {
     Q_OBJECT
 
 public:
-    Image(QWidget* parent, const TwipRect& box, const QPixmap& picture, Qt::CursorShape cursor);
+    Image(QWidget* parent, const TwipRect& box, PictureSource picture, Qt::CursorShape cursor);
 
-    const QPixmap& picture() const { return picture_; }
+    const QPixmap& picture() const { return picture_.get(); }
 
     bool isShown() const override { return !isHidden(); }
     void setShown(bool shown) override { setHidden(!shown); }
@@ -41,7 +43,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    QPixmap picture_;
+    DeferredPicture picture_;
+    QPixmap stretched_; // the picture at the box's size in device pixels
     Placement place_;
     bool clickable_ = true;
     bool pressed_ = false;

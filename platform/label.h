@@ -4,7 +4,9 @@
 #include "quiz/controls.h"
 
 #include <QColor>
+#include <QFont>
 #include <QLabel>
+#include <QPixmap>
 
 namespace platform {
 
@@ -36,10 +38,28 @@ signals:
     void captionChanged(const QString& caption);
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    // A picture of the label, and what it was drawn from.
+    struct Drawn {
+        QPixmap picture;
+        QString text;
+        QSize size;
+        qreal ratio = 0;
+        qint64 palette = 0;
+        QFont font;
+
+        bool matches(const Label& label) const;
+    };
+
+    void drawPicture();
+
     Placement place_;
+    Drawn drawn_;
+    bool drawingPicture_ = false;
+    bool pictureQueued_ = false;
 };
 
 } // namespace platform

@@ -7,9 +7,9 @@
 
 namespace platform {
 
-PictureBox::PictureBox(QWidget* parent, const TwipRect& box, const QPixmap& picture,
+PictureBox::PictureBox(QWidget* parent, const TwipRect& box, PictureSource picture,
                        const PictureBoxStyle& style)
-    : QWidget(parent), picture_(picture), style_(style) {
+    : QWidget(parent), picture_(std::move(picture)), style_(style) {
     setGeometry(pixelRect(box));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
@@ -20,7 +20,7 @@ void PictureBox::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), style_.background);
     const int inset = style_.border ? 1 : 0;
     painter.setClipRect(rect().adjusted(inset, inset, -inset, -inset));
-    painter.drawPixmap(inset, inset, picture_);
+    painter.drawPixmap(inset, inset, picture());
     if (style_.border) {
         painter.setClipping(false);
         painter.setPen(palette().color(QPalette::WindowText));

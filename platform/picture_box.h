@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/deferred_picture.h"
 #include "platform/twips.h"
 
 #include <QColor>
-#include <QPixmap>
 #include <QWidget>
 
 namespace platform {
@@ -14,15 +14,17 @@ struct PictureBoxStyle {
 };
 
 // Holds a picture and shows it unscaled at its top-left, clipped to the box; transparent pixels
-// and the rest of the box show the background colour.
+// and the rest of the box show the background colour. The picture is decoded when it is first
+// shown or asked for, so that a box that is never shown costs nothing; an empty source is a box
+// without a picture.
 class PictureBox : public QWidget {
     Q_OBJECT
 
 public:
-    PictureBox(QWidget* parent, const TwipRect& box, const QPixmap& picture,
+    PictureBox(QWidget* parent, const TwipRect& box, PictureSource picture,
                const PictureBoxStyle& style);
 
-    const QPixmap& picture() const { return picture_; }
+    const QPixmap& picture() const { return picture_.get(); }
     QColor background() const { return style_.background; }
 
 protected:
@@ -30,7 +32,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    QPixmap picture_;
+    DeferredPicture picture_;
     PictureBoxStyle style_;
 };
 

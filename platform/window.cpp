@@ -76,15 +76,25 @@ void Window::reportPointerMove(QWidget* source, const QMouseEvent* event) {
                       pixelsToTwips(at.x()), pixelsToTwips(at.y()));
 }
 
+// Painted one rectangle of the region at a time: clipped to a single rectangle, Qt copies
+// whole rows, while a clip of several rectangles sends every row through its span functions
+// and, for large areas, through a thread pool, which costs more than the copy itself.
 void Window::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    const QRect dirty = event->rect();
-    painter.fillRect(dirty, palette().color(QPalette::Base));
-    const QRectF shown = QRectF(dirty) & QRectF(QPointF(0, 0), picture_.deviceIndependentSize());
-    if (!shown.isEmpty()) {
-        const qreal ratio = picture_.devicePixelRatio();
-        const QRectF source(shown.topLeft() * ratio, shown.size() * ratio);
-        painter.drawPixmap(shown, picture_, source);
+    const QRectF pictureRect(QPointF(0, 0), picture_.deviceIndependentSize());
+    const qreal ratio = picture_.devicePixelRatio();
+    for (const QRect& dirty : event->region()) {
+        painter.setClipRect(dirty);
+        const QRectF shown = QRectF(dirty) & pictureRect;
+        if (shown != QRectF(dirty))
+            painter.fillRect(dirty, palette().color(QPalette::Base));
+        if (!shown.isEmpty())
+            painter.drawPixmap(shown, picture_,
+                               QRectF(shown.topLeft() * ratio, shown.size() * ratio));
+    }
+    if (!painted_) {
+        painted_ = true;
+        emit firstFramePainted();
     }
 }
 

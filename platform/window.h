@@ -37,6 +37,9 @@ signals:
     // Button and Shift as bit sets (1 left, 2 right, 4 middle; 1 shift, 2 ctrl, 4 alt); X and Y
     // in twips of the client area.
     void pointerMoved(std::int16_t button, std::int16_t shift, float x, float y);
+    // Emitted while the window paints its first frame; a queued connection runs its slot once
+    // that frame is on the screen.
+    void firstFramePainted();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -53,6 +56,7 @@ private:
     // A window manager adds its frame only once the window is on the screen; the place is fitted
     // again, once, when the frame is known.
     bool awaitingFrame_ = false;
+    bool painted_ = false;
 };
 
 // Hands a pointer move that reached a control on to the window holding it.

@@ -1,5 +1,7 @@
 #include "quiz/game.h"
 
+#include "quiz/shown_text.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -19,8 +21,6 @@ constexpr float kStartLeft = 100.0f;
 constexpr float kStartTop = 700.0f;
 constexpr std::int16_t kCoinLimit = 300; // seconds
 constexpr std::int16_t kLongestClock = INT16_MAX;
-constexpr const char* kSoundFile = "seikai2.wav";
-constexpr const char* kStartCaption = "スタート";
 
 // A pointer held far outside the window can report positions beyond what a 16-bit twip can
 // hold; they are held at the nearest end so the game runs on. Infinities end up there too.
@@ -58,7 +58,7 @@ void clearAskedFlags(QuizState& state) {
 
 // One space where a sign would go, the whole seconds, then the unit: " 125秒".
 std::string timeText(std::int16_t seconds) {
-    return " " + std::to_string(seconds) + "秒";
+    return " " + std::to_string(seconds) + shown_text::kSecondsUnit;
 }
 
 } // namespace
@@ -157,7 +157,7 @@ void Game::Image1_Click(std::int16_t index) {
 }
 
 void Game::PlayCorrectSound() {
-    sound_.playFile(kSoundFile);
+    sound_.playFile(kCorrectSoundFile);
 }
 
 void Game::Timer1_Timer() {
@@ -184,7 +184,7 @@ void Game::CompleteGame() {
             state_.coinSlot = kLastCoinSlot;
         }
     }
-    c_.Command1->setCaption(kStartCaption);
+    c_.Command1->setCaption(shown_text::kStartCaption);
 }
 
 } // namespace quiz

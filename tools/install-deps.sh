@@ -4,10 +4,10 @@
 # for the sanitizer build and the fuzzer).
 set -euo pipefail
 
-game_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins
-    libgl-dev libxcb1-dev fonts-noto-cjk)
-test_packages=(libgtest-dev libbenchmark-dev xvfb xdotool x11-utils pulseaudio pulseaudio-utils
-    dpkg-dev file lintian desktop-file-utils appstream clang libclang-rt-14-dev)
+game_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins
+    libgl-dev libxcb1-dev libpulse-dev libsndfile1-dev fonts-noto-cjk fonttools)
+test_packages=(libgtest-dev libbenchmark-dev libxcb-xtest0-dev xvfb xdotool x11-utils pulseaudio
+    pulseaudio-utils dpkg-dev file lintian desktop-file-utils appstream clang libclang-rt-14-dev)
 
 packages=("${game_packages[@]}")
 if [ "${1:-game}" = test ]; then

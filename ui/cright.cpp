@@ -2,6 +2,7 @@
 
 #include "assets/asset_table.h"
 #include "platform/system_colours.h"
+#include "quiz/shown_text.h"
 
 #include <cmath>
 
@@ -16,9 +17,10 @@ constexpr std::int32_t kFirstInterval = 50;
 constexpr std::int16_t kLastStep = layout::kStepCount - 1;
 constexpr std::int16_t kHandOverFrame = 27;
 
+// The title window is shown once, so its pictures are its own and go with it.
 QPixmap ballPicture(std::int16_t step) {
-    return step == kLastStep ? assets::picture(assets::kGlobe)
-                             : assets::picture(assets::ballId(step));
+    return step == kLastStep ? assets::loadPicture(assets::kGlobe)
+                             : assets::loadPicture(assets::ballId(step));
 }
 
 // The wait grows with the square of the step: frame * frame / 3 + 50 ms, the square taken in
@@ -32,7 +34,7 @@ std::int32_t intervalAfter(std::int16_t frame) {
 
 Cright::Cright(std::function<QWidget*()> showMainWindow)
     : showMainWindow_(std::move(showMainWindow)) {
-    setWindowTitle(QStringLiteral("Copy Right"));
+    setWindowTitle(QString::fromUtf8(quiz::shown_text::kTitleWindowCaption));
     setAccessibleName(QStringLiteral("都道府県パズル タイトル"));
     setWindowIcon(assets::icon(assets::kIconTitle));
     setClientGeometry(kClientArea);
@@ -41,6 +43,9 @@ Cright::Cright(std::function<QWidget*()> showMainWindow)
     colours.setColor(QPalette::Base, Qt::white);
     setPalette(colours);
     createControls();
+    // The first frame shows no ball, so the balls are decoded only once it is on the screen.
+    connect(this, &platform::Window::firstFramePainted, this, &Cright::loadBallPictures,
+            Qt::QueuedConnection);
     Form_Load();
 }
 
@@ -48,16 +53,23 @@ Cright::Cright(std::function<QWidget*()> showMainWindow)
 // the covers a lower step over a higher one; later siblings are drawn on top.
 void Cright::createControls() {
     picture7_ = new platform::PictureBox(this, layout::kBannerBox,
-                                         assets::picture(assets::kTitleBanner), {Qt::white});
+                                         [] { return assets::loadPicture(assets::kTitleBanner); },
+                                         {Qt::white});
     for (std::int16_t k = kLastStep; k >= 0; --k)
-        picture1_.set(k, new platform::PictureBox(picture7_, layout::kCoverBoxes[k], QPixmap(),
+        picture1_.set(k, new platform::PictureBox(picture7_, layout::kCoverBoxes[k], {},
                                                   {platform::windowColour()}));
     for (std::int16_t k = 0; k <= kLastStep; ++k)
-        picture8_.set(k, new platform::PictureBox(picture7_, layout::kBallBoxes[k], ballPicture(k),
+        picture8_.set(k, new platform::PictureBox(picture7_, layout::kBallBoxes[k],
+                                                  [k] { return ballPicture(k); },
                                                   {platform::windowColour()}));
     // The timer runs from the moment the window is created.
     timer1_ = new platform::Timer(this, kFirstInterval, true);
     connect(timer1_, &platform::Timer::tick, this, &Cright::Timer1_Timer);
+}
+
+void Cright::loadBallPictures() {
+    for (std::int16_t k = 0; k <= kLastStep; ++k)
+        Picture8(k).picture();
 }
 
 void Cright::Form_Load() {

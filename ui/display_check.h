@@ -2,9 +2,11 @@
 
 namespace ui {
 
-// Whether the program can open a window at all. Qt aborts when its X11 platform cannot reach
-// a display, so this is asked before the application object is made; it prints one line
-// saying why when the answer is no.
-bool canOpenWindows();
+// Qt ends the process with an abort when its window system cannot be reached, which looks like
+// a crash. Installed before the application object is made, this watches Qt's own start instead
+// of opening a connection of its own: a fatal message while no window system is up becomes one
+// line saying why and a plain failing exit. Qt's other messages of that time are held back until
+// the window system stands, as they only explain the failure, and are passed on after that.
+void reportMissingDisplayCleanly();
 
 } // namespace ui

@@ -1,9 +1,10 @@
 #include "ui/form1.h"
 
 #include "assets/asset_table.h"
-#include "platform/audio_player.h"
+#include "platform/module_sound_player.h"
 #include "platform/system_colours.h"
 #include "quiz/clock_random_source.h"
+#include "quiz/shown_text.h"
 #include "ui/form1_layout.h"
 
 namespace ui {
@@ -20,12 +21,12 @@ platform::TwipRect pieceBox(const quiz::PrefectureRow& row) {
 } // namespace
 
 Form1::Form1()
-    : Form1(std::make_unique<platform::AudioPlayer>(),
+    : Form1(std::make_unique<platform::ModuleSoundPlayer>(),
             std::make_unique<quiz::ClockRandomSource>()) {}
 
 Form1::Form1(std::unique_ptr<quiz::SoundPlayer> sound, std::unique_ptr<quiz::RandomSource> random)
     : sound_(std::move(sound)), random_(std::move(random)) {
-    setWindowTitle(QStringLiteral("都道府県パズル"));
+    setWindowTitle(QString::fromUtf8(quiz::shown_text::kMainWindowCaption));
     setWindowIcon(assets::icon(assets::kIconMain));
     setClientGeometry(layout::kClientArea);
     setPicture(assets::picture(assets::kMapColored));
@@ -52,15 +53,18 @@ Form1::Form1(std::unique_ptr<quiz::SoundPlayer> sound, std::unique_ptr<quiz::Ran
 Form1::~Form1() = default;
 
 // Controls are created from back to front, since a later sibling is drawn over an earlier one.
+// Their pictures are decoded when first shown: each piece when it is first asked, the coin with
+// the first coin won, the blank map when it is first chosen.
 void Form1::createControls() {
     for (std::int16_t i = 0; i < quiz::kPrefectureCount; ++i)
-        image1_.set(i, new platform::Image(this, pieceBox(quiz::kPrefectures[i]),
-                                           assets::picture(assets::pieceId(i)), Qt::CrossCursor));
+        image1_.set(i, new platform::Image(
+                           this, pieceBox(quiz::kPrefectures[i]),
+                           [i] { return assets::picture(assets::pieceId(i)); }, Qt::CrossCursor));
     label2_ = new platform::Label(this, layout::kLabel2, {windowColour(), windowTextColour()});
-    const QPixmap coin = assets::picture(assets::kCoin);
     for (std::int16_t i = 0; i < quiz::kCoinSlotCount; ++i)
-        image2_.set(i,
-                    new platform::Image(this, layout::kCoinSlots[i].coin, coin, Qt::ArrowCursor));
+        image2_.set(i, new platform::Image(
+                           this, layout::kCoinSlots[i].coin,
+                           [] { return assets::picture(assets::kCoin); }, Qt::ArrowCursor));
     for (std::int16_t i = 0; i < quiz::kCoinSlotCount; ++i)
         label3_.set(i, new platform::Label(this, layout::kCoinSlots[i].time,
                                            {windowColour(), windowTextColour()}));
@@ -71,10 +75,10 @@ void Form1::createControls() {
     command2_ = new platform::Button(
         this, layout::kCommand2, QString::fromUtf8(layout::kCommand2Caption), layout::kLightGreen);
     const platform::PictureBoxStyle boxStyle{windowColour(), true};
-    picture1_ = new platform::PictureBox(this, layout::kPicture1,
-                                         assets::picture(assets::kMapBlank), boxStyle);
-    picture2_ = new platform::PictureBox(this, layout::kPicture2,
-                                         assets::picture(assets::kMapColored), boxStyle);
+    picture1_ = new platform::PictureBox(
+        this, layout::kPicture1, [] { return assets::picture(assets::kMapBlank); }, boxStyle);
+    picture2_ = new platform::PictureBox(
+        this, layout::kPicture2, [] { return assets::picture(assets::kMapColored); }, boxStyle);
     picture1_->hide();
     picture2_->hide();
     command3_ = new platform::Button(

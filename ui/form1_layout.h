@@ -2,6 +2,7 @@
 
 #include "platform/twips.h"
 #include "quiz/game.h"
+#include "quiz/shown_text.h"
 
 #include <QColor>
 
@@ -19,9 +20,9 @@ inline const QColor kLightGreen(192, 255, 192);
 inline constexpr platform::TwipRect kCommand1 = {225, 150, 945, 390};
 inline constexpr platform::TwipRect kCommand2 = {1395, 150, 675, 390};
 inline constexpr platform::TwipRect kCommand3 = {2055, 150, 495, 390};
-inline constexpr const char* kCommand1Caption = "問　題";
-inline constexpr const char* kCommand2Caption = "非表示";
-inline constexpr const char* kCommand3Caption = "表示";
+inline constexpr const char* kCommand1Caption = quiz::shown_text::kQuestionCaption;
+inline constexpr const char* kCommand2Caption = quiz::shown_text::kHideMapCaption;
+inline constexpr const char* kCommand3Caption = quiz::shown_text::kShowMapCaption;
 
 inline constexpr platform::TwipRect kLabel1 = {285, 840, 900, 255};
 // The count stands right of the buttons, where none of them hides any of its digits.

@@ -5,8 +5,7 @@
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
-    if (!ui::canOpenWindows())
-        return 1;
+    ui::reportMissingDisplayCleanly();
     QApplication app(argc, argv);
     ui::setApplicationIdentity();
     ui::openFirstWindow();

@@ -1,7 +1,8 @@
 #include "ui/program.h"
 
 #include "assets/asset_table.h"
-#include "quiz/prefecture_table.h"
+#include "assets/japanese_font.h"
+#include "quiz/shown_text.h"
 #include "ui/cright.h"
 #include "ui/form1.h"
 
@@ -14,25 +15,19 @@
 namespace ui {
 namespace {
 
-// The main window is made inside the title window's hand-over tick, and decoding its pictures
-// and loading the Japanese font there would show it late. They are loaded while the title holds
-// its last picture: a tick made late then changes nothing on screen, and as the interval no
-// longer changes, the following ticks keep their schedule.
+// The main window is made inside the title window's hand-over tick, and decoding its map and
+// preparing its text there would show it late. They are made ready while the title holds its
+// last picture: a tick made late then changes nothing on screen, and as the interval no longer
+// changes, the following ticks keep their schedule. The main window's other pictures are
+// decoded as they are first shown.
 constexpr int kWarmUpAfterMs = 760;
 
 void warmUpMainWindow() {
-    for (int i = 0; i < quiz::kPrefectureCount; ++i)
-        assets::picture(assets::pieceId(i));
-    for (std::string_view id : {assets::kMapColored, assets::kMapBlank, assets::kCoin})
-        assets::picture(id);
-    assets::icon(assets::kIconMain);
+    assets::picture(assets::kMapColored);
     QImage scratch(1, 1, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&scratch);
     painter.setFont(QApplication::font());
-    QString names;
-    for (const quiz::PrefectureRow& row : quiz::kPrefectures)
-        names += QString::fromUtf8(row.name);
-    painter.drawText(0, 0, names + QStringLiteral("問　題非表示スタート 0123456789秒"));
+    painter.drawText(0, 0, QString::fromUtf8(quiz::shown_text::allText()));
 }
 
 } // namespace
@@ -51,6 +46,9 @@ void openFirstWindow() {
         return &form;
     });
     title->setAttribute(Qt::WA_DeleteOnClose);
+    // The title window shows no text, so the font is loaded once its first frame is shown.
+    QObject::connect(title, &platform::Window::firstFramePainted, title, assets::useJapaneseFont,
+                     Qt::QueuedConnection);
     title->show();
     QTimer::singleShot(kWarmUpAfterMs, Qt::PreciseTimer, title, warmUpMainWindow);
 }

@@ -24,6 +24,8 @@
 #include <string>
 #include <vector>
 
+#include <sndfile.h>
+
 // The real program driven for two minutes by random pointer moves and clicks, over the title
 // window and the main window: starts, drops right and wrong, map switches, moves far off the
 // window, while the sound file is swapped underneath. Every click's outcome is foreseen from the
@@ -109,9 +111,10 @@ public:
 
     void play() {
         const auto end = session_.run().startedAt() + kRunTime;
-        // A long tone, a file cut off in its header, another tone.
-        const QByteArray sounds[] = {toneWav(600, 2.0), QByteArray("RIFF\x10\0\0\0WAVEfmt ", 16),
-                                     toneWav(900, 2.0)};
+        // A long tone, a file cut off in its header, another tone in another format.
+        const QByteArray sounds[] = {toneWav(600, 2.0, SF_FORMAT_WAV | SF_FORMAT_PCM_16),
+                                     QByteArray("RIFF\x10\0\0\0WAVEfmt ", 16),
+                                     toneWav(900, 2.0, SF_FORMAT_WAV | SF_FORMAT_FLOAT)};
         int soundsPut = 0;
         while (Clock::now() < end && !testing::Test::HasFatalFailure()) {
             // The sound file is put there before any drop, and replaced after a quarter and after

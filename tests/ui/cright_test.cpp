@@ -44,8 +44,8 @@ TEST_F(CrightTest, WindowHasItsPlaceSizeCaptionAndIcon) {
     EXPECT_EQ(title->windowTitle(), QStringLiteral("Copy Right"));
     EXPECT_FALSE(title->windowIcon().isNull());
     EXPECT_EQ(title->Picture7().geometry(), QRect(0, 0, 425, 225));
-    EXPECT_EQ(title->Picture7().picture().cacheKey(),
-              assets::picture(assets::kTitleBanner).cacheKey());
+    EXPECT_EQ(title->Picture7().picture().toImage(),
+              assets::loadPicture(assets::kTitleBanner).toImage());
 }
 
 TEST_F(CrightTest, BallBoxesClipTheirPicturesAndTheLastHoldsTheGlobe) {
@@ -54,9 +54,22 @@ TEST_F(CrightTest, BallBoxesClipTheirPicturesAndTheLastHoldsTheGlobe) {
     EXPECT_EQ(title->Picture8(10).geometry(), QRect(338, 88, 63, 62));
     EXPECT_EQ(title->Picture1(1).geometry(), QRect(56, 96, 27, 27));
     for (std::int16_t k = 0; k < kSteps - 1; ++k)
-        EXPECT_EQ(title->Picture8(k).picture().cacheKey(),
-                  assets::picture(assets::ballId(k)).cacheKey());
-    EXPECT_EQ(title->Picture8(11).picture().cacheKey(), assets::picture(assets::kGlobe).cacheKey());
+        EXPECT_EQ(title->Picture8(k).picture().toImage(),
+                  assets::loadPicture(assets::ballId(k)).toImage());
+    EXPECT_EQ(title->Picture8(11).picture().toImage(),
+              assets::loadPicture(assets::kGlobe).toImage());
+}
+
+// The title window is shown once: nothing else keeps its pictures, so they go with it.
+TEST_F(CrightTest, PicturesGoWithTheWindow) {
+    std::vector<QPixmap> held = {title->Picture7().picture()};
+    for (std::int16_t k = 0; k < kSteps; ++k)
+        held.push_back(title->Picture8(k).picture());
+    for (const QPixmap& picture : held)
+        EXPECT_FALSE(picture.isDetached());
+    delete title.data();
+    for (const QPixmap& picture : held)
+        EXPECT_TRUE(picture.isDetached());
 }
 
 TEST_F(CrightTest, BallsLieOverTheCoversInsideTheBanner) {
