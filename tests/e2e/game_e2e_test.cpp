@@ -1,4 +1,5 @@
 #include "audio/default_chime.h"
+#include "platform/sanitizer_build.h"
 #include "tests/e2e/game_play.h"
 #include "tests/e2e/main_window_session.h"
 #include "tests/e2e/piece_finder.h"
@@ -59,6 +60,11 @@ TEST_F(GameOnScreen, AStartShowsAPieceThatFollowsThePointer) {
 }
 
 TEST_F(GameOnScreen, CorrectDropsSnapIntoPlaceAndTheirSoundReachesTheAudioServer) {
+    // A new file is heard on the first drop only when it is read and decoded within the player's
+    // short wait, and what is heard is judged note by note: the sanitizers slow the decoding and
+    // the feeding of the sound server enough to change what comes out. The plain build judges it.
+    if (platform::kAddressSanitizerBuild)
+        GTEST_SKIP() << "the sound in real time is judged in the plain build";
     std::vector<int> placed;
     std::optional<int> piece = game_.start();
     ASSERT_TRUE(piece.has_value());

@@ -29,11 +29,12 @@ std::optional<int> GamePlay::newPiece(const std::vector<int>& placed) {
     return recognised(session_.waitFor([&](const QImage& s) { return recognised(s).has_value(); }));
 }
 
-QImage GamePlay::hold(int piece, QPoint pointer) {
+QImage GamePlay::hold(int piece, QPoint pointer, std::span<const int> placed) {
     session_.moveTo(pointer);
     const QPoint at = cornerWhenHeldAt(pointer, piece);
-    return session_.waitFor(
-        [&](const QImage& s) { return finder_.match(s, piece, at) >= PieceFinder::kGoodMatch; });
+    return session_.waitFor([&](const QImage& s) {
+        return finder_.match(s, piece, at, placed) >= PieceFinder::kGoodMatch;
+    });
 }
 
 void GamePlay::dropOnItsPlace(int piece) {

@@ -38,9 +38,10 @@ TEST(GameScreenshot, AGameUnderWayIsWrittenForTheReadme) {
     const QPoint target = GamePlay::targetCentre(*piece);
     const QPoint pointer(std::min(target.x() + kHeldBesideItsPlace.x(), client.right()),
                          std::min(target.y() + kHeldBesideItsPlace.y(), client.bottom()));
-    const QImage shot = game.hold(*piece, pointer);
-    EXPECT_GE(game.finder().match(shot, *piece, GamePlay::cornerWhenHeldAt(pointer, *piece)),
-              PieceFinder::kGoodMatch)
+    const QImage shot = game.hold(*piece, pointer, placed);
+    EXPECT_GE(
+        game.finder().match(shot, *piece, GamePlay::cornerWhenHeldAt(pointer, *piece), placed),
+        PieceFinder::kGoodMatch)
         << "the next piece hangs on the pointer";
     EXPECT_TRUE(shot.save(QStringLiteral(TODOFUKEN_SCREENSHOT)));
 }
