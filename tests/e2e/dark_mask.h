@@ -13,7 +13,6 @@ namespace e2e {
 // weighs many pieces over one area reads every pixel only once.
 class DarkMask {
 public:
-    DarkMask() = default;
     // All clear: nothing dark yet.
     explicit DarkMask(const QRect& rect)
         : rect_(rect), dark_(static_cast<std::size_t>(rect.width()) * rect.height()) {}
