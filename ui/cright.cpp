@@ -9,7 +9,7 @@
 namespace ui {
 namespace {
 
-namespace layout = title_layout;
+namespace layout = assets::title_layout;
 
 // Client area 432 x 232 px with its top-left at 226, 192 px on the screen.
 constexpr platform::TwipRect kClientArea = {3390, 2880, 6480, 3480};
