@@ -21,7 +21,6 @@ constexpr float kStartLeft = 100.0f;
 constexpr float kStartTop = 700.0f;
 constexpr std::int16_t kCoinLimit = 300; // seconds
 constexpr std::int16_t kLongestClock = INT16_MAX;
-constexpr const char* kSoundFile = "seikai2.wav";
 
 // A pointer held far outside the window can report positions beyond what a 16-bit twip can
 // hold; they are held at the nearest end so the game runs on. Infinities end up there too.
@@ -158,7 +157,7 @@ void Game::Image1_Click(std::int16_t index) {
 }
 
 void Game::PlayCorrectSound() {
-    sound_.playFile(kSoundFile);
+    sound_.playFile(kCorrectSoundFile);
 }
 
 void Game::Timer1_Timer() {

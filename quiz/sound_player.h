@@ -4,6 +4,9 @@
 
 namespace quiz {
 
+// The correct-answer sound: a bare name, looked up in the working folder.
+inline constexpr char kCorrectSoundFile[] = "seikai2.wav";
+
 // Starts a sound and returns at once; a new play cuts off the one still playing. It never
 // reports a failure: a file that cannot be played gives a built-in default sound instead.
 class SoundPlayer {

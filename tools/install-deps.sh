@@ -3,10 +3,10 @@
 # that and everything the tests and benchmarks use (X server, pointer driver, sound server).
 set -euo pipefail
 
-game_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins
-    libgl-dev libxcb1-dev fonts-noto-cjk fonttools)
-test_packages=(libgtest-dev libbenchmark-dev xvfb xdotool x11-utils pulseaudio pulseaudio-utils
-    dpkg-dev file lintian desktop-file-utils appstream)
+game_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins
+    libgl-dev libxcb1-dev libpulse-dev libsndfile1-dev fonts-noto-cjk fonttools)
+test_packages=(libgtest-dev libbenchmark-dev libxcb-xtest0-dev xvfb xdotool x11-utils pulseaudio
+    pulseaudio-utils dpkg-dev file lintian desktop-file-utils appstream)
 
 packages=("${game_packages[@]}")
 if [ "${1:-game}" = test ]; then

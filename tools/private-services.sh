@@ -23,15 +23,28 @@ start_private_x_server() {
     export DISPLAY=":$(cat "$private_run_dir/display")"
 }
 
-# A private sound server with a null sink, puzzle_sink, as its default output.
+# A private sound server with a null sink, puzzle_sink, as its default output. As a desktop
+# session does, it is started again a moment after it ends, on the same socket: a test crashes it
+# to see the game's sound come back.
+keep_private_sound_server() {
+    local server
+    trap 'kill "$server" 2>/dev/null; exit 0' TERM
+    while :; do
+        pulseaudio --daemonize=no --exit-idle-time=-1 --disallow-exit -n \
+            --load="module-null-sink sink_name=puzzle_sink" \
+            --load="module-native-protocol-unix auth-anonymous=1 socket=$private_run_dir/pulse/native" &
+        server=$!
+        wait "$server" || true
+        sleep 2 &
+        wait $! || true
+    done
+}
+
 start_private_sound_server() {
     export PULSE_RUNTIME_PATH="$private_run_dir/pulse"
     export PULSE_SERVER="unix:$private_run_dir/pulse/native"
     mkdir -p "$PULSE_RUNTIME_PATH"
-    pulseaudio --daemonize=no --exit-idle-time=-1 --disallow-exit -n \
-        --load="module-null-sink sink_name=puzzle_sink" \
-        --load="module-native-protocol-unix auth-anonymous=1 socket=$private_run_dir/pulse/native" \
-        >"$private_run_dir/pulse.log" 2>&1 &
+    keep_private_sound_server >"$private_run_dir/pulse.log" 2>&1 &
     private_pids+=($!)
     for _ in $(seq 100); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
     pactl info >/dev/null 2>&1 ||

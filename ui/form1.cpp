@@ -1,7 +1,7 @@
 #include "ui/form1.h"
 
 #include "assets/asset_table.h"
-#include "platform/audio_player.h"
+#include "platform/module_sound_player.h"
 #include "platform/system_colours.h"
 #include "quiz/clock_random_source.h"
 #include "quiz/shown_text.h"
@@ -21,7 +21,7 @@ platform::TwipRect pieceBox(const quiz::PrefectureRow& row) {
 } // namespace
 
 Form1::Form1()
-    : Form1(std::make_unique<platform::AudioPlayer>(),
+    : Form1(std::make_unique<platform::ModuleSoundPlayer>(),
             std::make_unique<quiz::ClockRandomSource>()) {}
 
 Form1::Form1(std::unique_ptr<quiz::SoundPlayer> sound, std::unique_ptr<quiz::RandomSource> random)

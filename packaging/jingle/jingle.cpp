@@ -54,7 +54,7 @@ void fadeOut(std::vector<double>& signal) {
 
 } // namespace
 
-quiz::WavClip correctJingle() {
+audio::SoundClip correctJingle() {
     std::vector<double> signal(static_cast<std::size_t>(kSeconds * kRate), 0.0);
     for (const Note& note : kNotes) {
         addNote(signal, note);
@@ -64,16 +64,9 @@ quiz::WavClip correctJingle() {
     for (const double value : signal) {
         loudest = std::max(loudest, std::abs(value));
     }
-    quiz::WavClip clip;
-    clip.sampleRate = kRate;
-    clip.channelCount = 1;
-    clip.bitsPerSample = 16;
+    audio::SoundClip clip{kRate, 1, {}};
     for (const double value : signal) {
-        const auto sample =
-            static_cast<std::int16_t>(std::lround(kPeak * value / loudest * INT16_MAX));
-        const auto bits = static_cast<std::uint16_t>(sample);
-        clip.samples.push_back(static_cast<std::uint8_t>(bits & 0xFF));
-        clip.samples.push_back(static_cast<std::uint8_t>(bits >> 8));
+        clip.samples.push_back(static_cast<float>(kPeak * value / loudest));
     }
     return clip;
 }

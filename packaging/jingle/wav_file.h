@@ -1,13 +1,13 @@
 #pragma once
 
-#include "quiz/wav_clip.h"
+#include "audio/sound_clip.h"
 
-#include <cstdint>
-#include <vector>
+#include <string>
 
 namespace jingle {
 
-// The clip as a plain PCM WAV file: the RIFF header, one "fmt " chunk and one "data" chunk.
-std::vector<std::uint8_t> wavFileBytes(const quiz::WavClip& clip);
+// Writes the clip as a plain 16-bit PCM WAV file, as any player reads it. False when the file
+// cannot be written.
+bool writeWavFile(const std::string& path, const audio::SoundClip& clip);
 
 } // namespace jingle

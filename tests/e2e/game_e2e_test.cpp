@@ -1,11 +1,14 @@
-#include "quiz/default_chime.h"
+#include "audio/default_chime.h"
 #include "tests/e2e/game_play.h"
 #include "tests/e2e/main_window_session.h"
 #include "tests/e2e/piece_finder.h"
 #include "tests/e2e/sound_recorder.h"
+#include "tests/e2e/sound_server.h"
 #include "tests/e2e/tone.h"
+#include "tests/e2e/x_desktop.h"
 
 #include <gtest/gtest.h>
+#include <sndfile.h>
 
 #include <optional>
 #include <vector>
@@ -13,13 +16,31 @@
 namespace e2e {
 namespace {
 
-constexpr double kOwnToneHz = 600; // well apart from the notes of the built-in chime
+constexpr auto kSoundServerTimeout = 10s;
+constexpr auto kExitTimeout = 5s;
+
+// Sound files as editors save them, each a tone well apart from the others and from the notes
+// of the built-in chime.
+struct OwnSound {
+    const char* what;
+    int format;
+    double frequency;
+};
+constexpr OwnSound kOwnSounds[] = {
+    {"16-bit", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 600},
+    {"24-bit", SF_FORMAT_WAV | SF_FORMAT_PCM_24, 450},
+    {"32-bit float", SF_FORMAT_WAV | SF_FORMAT_FLOAT, 750},
+};
 
 // A game on the screen, played by the test.
 class GameOnScreen : public testing::Test {
 protected:
+    void SetUp() override { ASSERT_EQ(chimeNotes_.size(), 2u); }
+
     MainWindowSession session_;
     GamePlay game_{session_};
+    const std::vector<double> chimeNotes_ = dominantFrequencies(
+        samplesOf(audio::defaultChime()), static_cast<int>(audio::defaultChime().sampleRate));
 };
 
 TEST_F(GameOnScreen, AStartShowsAPieceThatFollowsThePointer) {
@@ -38,34 +59,69 @@ TEST_F(GameOnScreen, AStartShowsAPieceThatFollowsThePointer) {
 }
 
 TEST_F(GameOnScreen, CorrectDropsSnapIntoPlaceAndTheirSoundReachesTheAudioServer) {
-    const std::vector<std::int16_t> chime = samplesOf(quiz::defaultChime());
-    const std::vector<double> chimeNotes =
-        dominantFrequencies(chime, static_cast<int>(quiz::defaultChime().sampleRate));
-    ASSERT_EQ(chimeNotes.size(), 2u);
-
     std::vector<int> placed;
-    const std::optional<int> first = game_.start();
-    ASSERT_TRUE(first.has_value());
+    std::optional<int> piece = game_.start();
+    ASSERT_TRUE(piece.has_value());
 
     // No sound file in the working folder: the built-in chime.
-    const std::vector<std::int16_t> heardFirst = game_.dropOnItsPlaceListening(*first);
-    placed.push_back(*first);
+    const std::vector<std::int16_t> heardFirst = game_.dropOnItsPlaceListening(*piece);
+    placed.push_back(*piece);
     game_.expectPlaced(placed);
-    const std::optional<int> second = game_.newPiece(placed);
-    ASSERT_TRUE(second.has_value()) << "a new piece at the start spot";
-    EXPECT_NE(*second, *first);
-    EXPECT_TRUE(sameFrequencies(dominantFrequencies(heardFirst, SoundRecorder::kRate), chimeNotes))
-        << "the chime was heard";
+    piece = game_.newPiece(placed);
+    ASSERT_TRUE(piece.has_value()) << "a new piece at the start spot";
+    EXPECT_NE(*piece, placed.front());
+    EXPECT_TRUE(heardNotes(heardFirst, SoundRecorder::kRate, chimeNotes_)) << "the chime was heard";
 
     // A sound file put there while the game runs is played from the next drop on.
-    session_.run().putFile(QStringLiteral("seikai2.wav"), toneWav(kOwnToneHz, 0.3));
-    const std::vector<std::int16_t> heardSecond = game_.dropOnItsPlaceListening(*second);
-    placed.push_back(*second);
+    for (const OwnSound& own : kOwnSounds) {
+        session_.run().putFile(QStringLiteral("seikai2.wav"),
+                               toneWav(own.frequency, 0.3, own.format));
+        const std::vector<std::int16_t> heard = game_.dropOnItsPlaceListening(*piece);
+        placed.push_back(*piece);
+        game_.expectPlaced(placed);
+        piece = game_.newPiece(placed);
+        ASSERT_TRUE(piece.has_value());
+        const double ownTone[] = {own.frequency};
+        EXPECT_TRUE(heardNotes(heard, SoundRecorder::kRate, ownTone))
+            << "the " << own.what << " file was heard";
+    }
+}
+
+TEST_F(GameOnScreen, TheSoundComesBackAfterTheSoundServerRestarts) {
+    std::vector<int> placed;
+    std::optional<int> piece = game_.start();
+    ASSERT_TRUE(piece.has_value());
+    game_.dropOnItsPlaceListening(*piece);
+    placed.push_back(*piece);
+    piece = game_.newPiece(placed);
+    ASSERT_TRUE(piece.has_value());
+
+    // While the server is gone the game goes on as before, silently.
+    crashSoundServer();
+    game_.dropOnItsPlace(*piece);
+    placed.push_back(*piece);
     game_.expectPlaced(placed);
-    EXPECT_TRUE(game_.newPiece(placed).has_value());
-    const std::vector<double> ownTone = {kOwnToneHz};
-    EXPECT_TRUE(sameFrequencies(dominantFrequencies(heardSecond, SoundRecorder::kRate), ownTone))
-        << "our own file was heard";
+    piece = game_.newPiece(placed);
+    ASSERT_TRUE(piece.has_value()) << "the game goes on without the sound server";
+
+    ASSERT_TRUE(waitForSoundServer(kSoundServerTimeout)) << "the sound server did not come back";
+    const std::vector<std::int16_t> heard = game_.dropOnItsPlaceListening(*piece);
+    EXPECT_TRUE(heardNotes(heard, SoundRecorder::kRate, chimeNotes_))
+        << "the chime was heard again";
+}
+
+TEST_F(GameOnScreen, ClosingTheWindowWhileItsSoundPlaysEndsTheProgramCleanly) {
+    const OwnSound& own = kOwnSounds[0];
+    session_.run().putFile(QStringLiteral("seikai2.wav"), toneWav(own.frequency, 3, own.format));
+    const std::optional<int> piece = game_.start();
+    ASSERT_TRUE(piece.has_value());
+    game_.dropOnItsPlace(*piece);
+    game_.expectPlaced({*piece});
+
+    closeWindow(session_.window());
+    ASSERT_TRUE(session_.run().waitForExit(kExitTimeout)) << "the program ended";
+    EXPECT_FALSE(session_.run().crashed());
+    EXPECT_EQ(session_.run().exitCode(), 0);
 }
 
 } // namespace

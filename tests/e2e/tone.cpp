@@ -1,7 +1,6 @@
 #include "tests/e2e/tone.h"
 
-#include <QDataStream>
-#include <QIODevice>
+#include "tests/audio/encoded_sound.h"
 
 #include <algorithm>
 #include <cmath>
@@ -90,31 +89,16 @@ std::vector<double> mergeNeighbours(std::vector<double> values) {
 
 } // namespace
 
-QByteArray toneWav(double frequency, double seconds) {
-    const auto frames = static_cast<std::uint32_t>(seconds * kToneRate);
-    const std::uint32_t dataBytes = frames * 2;
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    out.setByteOrder(QDataStream::LittleEndian);
-    out.writeRawData("RIFF", 4);
-    out << quint32(36 + dataBytes);
-    out.writeRawData("WAVEfmt ", 8);
-    out << quint32(16) << quint16(1) << quint16(1) << quint32(kToneRate) << quint32(kToneRate * 2)
-        << quint16(2) << quint16(16);
-    out.writeRawData("data", 4);
-    out << dataBytes;
-    for (std::uint32_t n = 0; n < frames; ++n) {
-        const double t = static_cast<double>(n) / kToneRate;
-        out << static_cast<qint16>(
-            std::lround(0.3 * INT16_MAX * std::sin(2 * std::numbers::pi * frequency * t)));
-    }
-    return bytes;
+QByteArray toneWav(double frequency, double seconds, int format) {
+    const std::vector<std::uint8_t> bytes =
+        soundtest::encoded(soundtest::tones(kToneRate, 1, seconds, frequency), format);
+    return {reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())};
 }
 
-std::vector<std::int16_t> samplesOf(const quiz::WavClip& clip) {
+std::vector<std::int16_t> samplesOf(const audio::SoundClip& clip) {
     std::vector<std::int16_t> samples;
-    for (std::size_t i = 0; i + 1 < clip.samples.size(); i += 2)
-        samples.push_back(static_cast<std::int16_t>(clip.samples[i] | (clip.samples[i + 1] << 8)));
+    for (const float sample : clip.samples)
+        samples.push_back(static_cast<std::int16_t>(std::lround(sample * INT16_MAX)));
     return samples;
 }
 
@@ -139,6 +123,17 @@ bool sameFrequencies(std::span<const double> a, std::span<const double> b) {
         });
     };
     return !a.empty() && covered(a, b) && covered(b, a);
+}
+
+testing::AssertionResult heardNotes(std::span<const std::int16_t> heard, int rate,
+                                    std::span<const double> expected) {
+    const std::vector<double> notes = dominantFrequencies(heard, rate);
+    if (sameFrequencies(notes, expected))
+        return testing::AssertionSuccess();
+    testing::AssertionResult failure = testing::AssertionFailure() << "heard";
+    for (const double note : notes)
+        failure << ' ' << note << " Hz";
+    return failure << (notes.empty() ? " nothing" : "");
 }
 
 } // namespace e2e

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "quiz/wav_clip.h"
+#include "audio/sound_clip.h"
 
 #include <QByteArray>
+
+#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <span>
@@ -12,11 +14,12 @@
 // in a sound, so that what reached the audio server can be told apart from what did not.
 namespace e2e {
 
-// A WAV file holding a sine tone, 16-bit mono.
-QByteArray toneWav(double frequency, double seconds);
+// A WAV file holding a sine tone, mono, in the sound file library's format given
+// (SF_FORMAT_WAV | SF_FORMAT_PCM_16, say).
+QByteArray toneWav(double frequency, double seconds, int format);
 
-// The samples of a 16-bit mono clip.
-std::vector<std::int16_t> samplesOf(const quiz::WavClip& clip);
+// The samples of a mono clip, as 16-bit samples.
+std::vector<std::int16_t> samplesOf(const audio::SoundClip& clip);
 
 // The frequencies that are loudest in the audible stretches of a sound, short slice by short
 // slice, with near neighbours merged: one value per note. Silence gives none.
@@ -24,5 +27,10 @@ std::vector<double> dominantFrequencies(std::span<const std::int16_t> samples, i
 
 // Whether each frequency of one list lies close to one of the other, both ways round.
 bool sameFrequencies(std::span<const double> a, std::span<const double> b);
+
+// Whether the notes heard in a recording at the given rate are those expected; what was heard
+// when they are not.
+testing::AssertionResult heardNotes(std::span<const std::int16_t> heard, int rate,
+                                    std::span<const double> expected);
 
 } // namespace e2e

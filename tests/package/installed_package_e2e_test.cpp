@@ -1,5 +1,5 @@
-#include "quiz/default_chime.h"
-#include "quiz/wav_clip.h"
+#include "audio/default_chime.h"
+#include "audio/sound_loader.h"
 #include "tests/e2e/game_play.h"
 #include "tests/e2e/main_window_session.h"
 #include "tests/e2e/program_run.h"
@@ -62,14 +62,11 @@ Launch asTheMenuStartsIt(const DesktopEntry& entry) {
 }
 
 std::vector<double> notesOf(const QString& wavFile) {
-    QFile file(wavFile);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << wavFile.toStdString();
-    const QByteArray bytes = file.readAll();
-    const auto clip = quiz::parseWavClip({reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                                          static_cast<std::size_t>(bytes.size())});
-    EXPECT_TRUE(clip.has_value()) << "a playable WAV file";
-    return clip ? dominantFrequencies(samplesOf(*clip), static_cast<int>(clip->sampleRate))
-                : std::vector<double>{};
+    const audio::LoadedSound sound = audio::loadSoundFile(wavFile.toStdString());
+    EXPECT_TRUE(sound.clip) << "a playable WAV file: " << sound.refusal;
+    return sound.clip ? dominantFrequencies(samplesOf(*sound.clip),
+                                            static_cast<int>(sound.clip->sampleRate))
+                      : std::vector<double>{};
 }
 
 TEST(InstalledPackage, FromItsMenuEntryTheTitleWindowThenTheMainWindowOfTheEntrysClassAppear) {
@@ -96,7 +93,7 @@ void expectOnlyDependenciesLoaded(qint64 pid) {
 TEST(InstalledPackage, AFirstCorrectDropPlaysTheShippedSoundWithOnlyThePackagesDependencies) {
     const DesktopEntry entry = readDesktopEntry();
     const std::vector<double> shipped = notesOf(inRoot(entry.path + "/seikai2.wav"));
-    const quiz::WavClip chime = quiz::defaultChime();
+    const audio::SoundClip chime = audio::defaultChime();
     const std::vector<double> chimeNotes =
         dominantFrequencies(samplesOf(chime), static_cast<int>(chime.sampleRate));
     ASSERT_FALSE(sameFrequencies(shipped, chimeNotes)) << "the shipped sound is not the chime";

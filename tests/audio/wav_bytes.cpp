@@ -1,4 +1,6 @@
-#include "tests/quiz/wav_bytes.h"
+#include "tests/audio/wav_bytes.h"
+
+#include <fstream>
 
 namespace wavtest {
 
@@ -66,6 +68,12 @@ Chunk data(std::size_t size) {
 Bytes cut(Bytes bytes, std::size_t size) {
     bytes.resize(size);
     return bytes;
+}
+
+void writeFile(const std::string& path, const Bytes& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
 }
 
 } // namespace wavtest

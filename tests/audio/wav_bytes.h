@@ -36,4 +36,7 @@ Bytes pcm(std::size_t size);
 Chunk data(std::size_t size);
 Bytes cut(Bytes bytes, std::size_t size);
 
+// Writes the bytes as the whole file, made or emptied first.
+void writeFile(const std::string& path, const Bytes& bytes);
+
 } // namespace wavtest

@@ -1,11 +1,11 @@
-#include "quiz/default_chime.h"
+#include "audio/default_chime.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
 
-namespace quiz {
+namespace audio {
 
 namespace {
 
@@ -16,35 +16,28 @@ constexpr double kFadeSeconds = 0.005; // fades this short in and out are heard 
 constexpr double kDecayPerSecond = 18.0;
 constexpr double kNotes[] = {880.0, 1318.5}; // A5, then the E6 above it
 
-void appendSample(WavClip& clip, double value) {
-    const auto sample = static_cast<std::int16_t>(std::lround(value * INT16_MAX));
-    const auto bits = static_cast<std::uint16_t>(sample);
-    clip.samples.push_back(static_cast<std::uint8_t>(bits & 0xFF));
-    clip.samples.push_back(static_cast<std::uint8_t>(bits >> 8));
-}
-
 // A sine that rises quickly, dies away and fades to silence, so neither end clicks.
-void appendNote(WavClip& clip, double frequency) {
+void appendNote(SoundClip& clip, double frequency) {
     const auto frames = static_cast<int>(kNoteSeconds * kRate);
     for (int n = 0; n < frames; ++n) {
         const double t = static_cast<double>(n) / kRate;
         const double fade = std::min({1.0, t / kFadeSeconds, (kNoteSeconds - t) / kFadeSeconds});
         const double envelope = fade * std::exp(-kDecayPerSecond * t);
-        appendSample(clip, kLoudness * envelope * std::sin(2 * std::numbers::pi * frequency * t));
+        clip.samples.push_back(static_cast<float>(kLoudness * envelope *
+                                                  std::sin(2 * std::numbers::pi * frequency * t)));
     }
 }
 
 } // namespace
 
-WavClip defaultChime() {
-    WavClip clip;
+SoundClip defaultChime() {
+    SoundClip clip;
     clip.sampleRate = kRate;
     clip.channelCount = 1;
-    clip.bitsPerSample = 16;
     for (const double frequency : kNotes) {
         appendNote(clip, frequency);
     }
     return clip;
 }
 
-} // namespace quiz
+} // namespace audio

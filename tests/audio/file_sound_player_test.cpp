@@ -1,0 +1,334 @@
+#include "audio/default_chime.h"
+#include "audio/file_sound_player.h"
+#include "tests/audio/encoded_sound.h"
+#include "tests/audio/recording_output.h"
+#include "tests/audio/wav_bytes.h"
+#include "tests/temporary_working_folder.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+#include <sndfile.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <condition_variable>
+#include <cstdio>
+#include <fcntl.h>
+#include <linux/capability.h>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+namespace {
+
+using audio::FileSoundPlayer;
+using audio::SoundClip;
+using Clips = std::vector<std::shared_ptr<const SoundClip>>;
+
+constexpr const char* kSoundFile = quiz::kCorrectSoundFile;
+// A wait for a load this long is as good as waiting until it is done.
+constexpr std::chrono::milliseconds kUntilLoaded{10'000};
+
+using wavtest::writeFile;
+
+// As editors save: the new file is written beside the old one and renamed over it.
+void replaceFile(const std::string& path, const wavtest::Bytes& bytes) {
+    const std::string beside = path + ".new";
+    writeFile(beside, bytes);
+    ASSERT_EQ(std::rename(beside.c_str(), path.c_str()), 0);
+}
+
+wavtest::Bytes goodWav(std::uint32_t rate = 22050) {
+    return soundtest::encoded(soundtest::tones(rate, 1, 0.05), SF_FORMAT_WAV | SF_FORMAT_PCM_16);
+}
+
+bool isChime(const std::shared_ptr<const SoundClip>& clip) {
+    return clip && clip->samples == audio::defaultChime().samples;
+}
+
+// Root reads a file whatever its mode. While this lives, the calling thread, and the threads it
+// starts, are held to the permission bits like any other user, so that a file of mode 000
+// really cannot be read.
+class OrdinaryFileRights {
+public:
+    OrdinaryFileRights() {
+        syscall(SYS_capget, &header_, saved_);
+        __user_cap_data_struct reduced[2] = {saved_[0], saved_[1]};
+        reduced[0].effective &= ~(1u << CAP_DAC_OVERRIDE | 1u << CAP_DAC_READ_SEARCH);
+        syscall(SYS_capset, &header_, reduced);
+    }
+    ~OrdinaryFileRights() { syscall(SYS_capset, &header_, saved_); }
+    OrdinaryFileRights(const OrdinaryFileRights&) = delete;
+    OrdinaryFileRights& operator=(const OrdinaryFileRights&) = delete;
+
+private:
+    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct saved_[2]{};
+};
+
+// A player in a fresh working folder, its output recorded and its loads of the file counted.
+// Loads can be held back, as a slow disk or a long decode holds them.
+class SoundPlayerTest : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(folder_.entered()); }
+
+    FileSoundPlayer& player(std::chrono::milliseconds loadWait = kUntilLoaded) {
+        if (!player_) {
+            auto output = std::make_unique<soundtest::RecordingOutput>();
+            output_ = output.get();
+            player_ = std::make_unique<FileSoundPlayer>(
+                std::move(output), [this](const std::string& path) { return load(path); },
+                loadWait);
+        }
+        return *player_;
+    }
+
+    Clips waitForPlays(std::size_t count) { return output_->waitForPlays(count); }
+
+    // Plays once more and gives what was played.
+    std::shared_ptr<const SoundClip> play() {
+        FileSoundPlayer& playing = player();
+        const std::size_t before = waitForPlays(0).size();
+        playing.playFile(kSoundFile);
+        const Clips played = waitForPlays(before + 1);
+        return played.size() > before ? played.back() : nullptr;
+    }
+
+    int waitForLoads(int count) {
+        std::unique_lock lock(mutex_);
+        changed_.wait_for(lock, std::chrono::seconds(10), [&] { return loads_ >= count; });
+        return loads_;
+    }
+
+    void holdLoads(bool held) {
+        const std::lock_guard lock(mutex_);
+        loadsHeld_ = held;
+        changed_.notify_all();
+    }
+
+    test::TemporaryWorkingFolder folder_;
+    soundtest::RecordingOutput* output_ = nullptr; // owned by the player
+
+private:
+    audio::LoadedSound load(const std::string& path) {
+        {
+            std::unique_lock lock(mutex_);
+            changed_.wait(lock, [this] { return !loadsHeld_; });
+        }
+        audio::LoadedSound loaded = audio::loadSoundFile(path);
+        const std::lock_guard lock(mutex_);
+        ++loads_;
+        changed_.notify_all();
+        return loaded;
+    }
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    int loads_ = 0;
+    bool loadsHeld_ = false;
+    std::unique_ptr<FileSoundPlayer> player_; // last: its threads use the members above
+};
+
+struct Format {
+    const char* name;
+    int format;
+    std::uint32_t rate;
+    std::uint16_t channels;
+    float step; // the size of one step of the format, at full scale 1
+};
+
+class SoundPlayerFormat : public SoundPlayerTest, public testing::WithParamInterface<Format> {};
+
+TEST_P(SoundPlayerFormat, PlaysTheFileAsItIs) {
+    const Format& f = GetParam();
+    const SoundClip written = soundtest::tones(f.rate, f.channels, 0.05);
+    writeFile(kSoundFile, soundtest::encoded(written, f.format));
+
+    const auto played = play();
+    ASSERT_TRUE(played);
+    EXPECT_EQ(played->sampleRate, f.rate);
+    EXPECT_EQ(played->channelCount, f.channels);
+    ASSERT_EQ(played->samples.size(), written.samples.size());
+    for (std::size_t i = 0; i < written.samples.size(); ++i)
+        ASSERT_NEAR(played->samples[i], written.samples[i], f.step) << "sample " << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SoundPlayerFormat,
+    testing::Values(
+        Format{"Unsigned8BitMono", SF_FORMAT_WAV | SF_FORMAT_PCM_U8, 11025, 1, 1.0f / 128},
+        Format{"Pcm16BitStereo", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, 1.0f / 32768},
+        Format{"Pcm24BitMono", SF_FORMAT_WAV | SF_FORMAT_PCM_24, 48000, 1, 1.0f / 8388608},
+        Format{"Pcm24BitStereoAt96000", SF_FORMAT_WAV | SF_FORMAT_PCM_24, 96000, 2, 1.0f / 8388608},
+        Format{"Pcm32BitStereo", SF_FORMAT_WAV | SF_FORMAT_PCM_32, 22050, 2, 1e-7f},
+        Format{"Float32BitStereo", SF_FORMAT_WAV | SF_FORMAT_FLOAT, 44100, 2, 1e-7f},
+        Format{"Float64BitMonoAt8000", SF_FORMAT_WAV | SF_FORMAT_DOUBLE, 8000, 1, 1e-7f},
+        Format{"Extensible16BitMono", SF_FORMAT_WAVEX | SF_FORMAT_PCM_16, 16000, 1, 1.0f / 32768},
+        Format{"Extensible24BitStereo", SF_FORMAT_WAVEX | SF_FORMAT_PCM_24, 48000, 2,
+               1.0f / 8388608},
+        Format{"ExtensibleFloatStereoAt192000", SF_FORMAT_WAVEX | SF_FORMAT_FLOAT, 192000, 2,
+               1e-7f}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct BadFile {
+    const char* name;
+    void (*make)(const std::string& path);
+};
+
+class SoundPlayerBadFile : public SoundPlayerTest, public testing::WithParamInterface<BadFile> {};
+
+// Each is looked at and refused without waiting on it: a test that blocks runs out of time.
+TEST_P(SoundPlayerBadFile, PlaysTheChimeInstead) {
+    GetParam().make(kSoundFile);
+    EXPECT_FALSE(audio::loadSoundFile(kSoundFile).clip);
+    EXPECT_TRUE(isChime(play()));
+}
+
+// A good header whose data runs on through a sparse file of the given size.
+void makeSparse(const std::string& path, off_t size) {
+    writeFile(path, wavtest::riff({wavtest::fmt({}), {"data", {}, size - 44}}));
+    ASSERT_EQ(::truncate(path.c_str(), size), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SoundPlayerBadFile,
+    testing::Values(
+        BadFile{"Missing", [](const std::string&) {}},
+        BadFile{"Empty", [](const std::string& path) { writeFile(path, {}); }},
+        BadFile{"CutOffInItsData",
+                [](const std::string& path) {
+                    writeFile(
+                        path,
+                        wavtest::cut(wavtest::riff({wavtest::fmt({}), wavtest::data(2000)}), 144));
+                }},
+        BadFile{"CutOffInItsHeader",
+                [](const std::string& path) { writeFile(path, wavtest::cut(goodWav(), 30)); }},
+        BadFile{"NotAWav",
+                [](const std::string& path) {
+                    writeFile(path, {'h', 'e', 'l', 'l', 'o'});
+                }},
+        BadFile{"AnotherKindOfSoundFile",
+                [](const std::string& path) {
+                    writeFile(path, soundtest::encoded(soundtest::tones(22050, 1, 0.05),
+                                                       SF_FORMAT_AIFF | SF_FORMAT_PCM_16));
+                }},
+        BadFile{"Directory",
+                [](const std::string& path) { ASSERT_EQ(::mkdir(path.c_str(), 0755), 0); }},
+        BadFile{"Fifo",
+                [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); }},
+        BadFile{
+            "Device",
+            [](const std::string& path) { ASSERT_EQ(::symlink("/dev/zero", path.c_str()), 0); }},
+        BadFile{"JustOverTheCap",
+                [](const std::string& path) {
+                    makeSparse(path, static_cast<off_t>(audio::kMaxSoundFileBytes) + 2);
+                }},
+        BadFile{"VeryLarge", [](const std::string& path) { makeSparse(path, 64 << 20); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SoundPlayerTest, AFileThatCannotBeReadGivesTheChime) {
+    writeFile(kSoundFile, goodWav());
+    ASSERT_EQ(::chmod(kSoundFile, 0), 0);
+    OrdinaryFileRights rights; // before the player, whose threads take the rights over
+    const int fd = ::open(kSoundFile, O_RDONLY);
+    ASSERT_LT(fd, 0) << "the file can still be read, so this case proves nothing";
+    ASSERT_EQ(errno, EACCES);
+
+    EXPECT_TRUE(isChime(play()));
+}
+
+TEST_F(SoundPlayerTest, NamesABadFileAndTheReasonOnStderrOncePerFile) {
+    writeFile(kSoundFile, {'h', 'e', 'l', 'l', 'o'});
+    testing::internal::CaptureStderr();
+    play();
+    play();
+    replaceFile(kSoundFile, {'w', 'o', 'r', 'l', 'd', '!'});
+    play();
+    play();
+    const std::string said = testing::internal::GetCapturedStderr();
+
+    ASSERT_EQ(std::count(said.begin(), said.end(), '\n'), 2) << said;
+    const std::string first = said.substr(0, said.find('\n'));
+    EXPECT_NE(first.find(kSoundFile), std::string::npos) << first;
+    EXPECT_NE(first.find("chime"), std::string::npos) << first;
+    EXPECT_GT(first.size(), std::string("todofuken: seikai2.wav: ; chime").size() + 4)
+        << "a reason is given: " << first;
+}
+
+TEST_F(SoundPlayerTest, AnUnchangedFileIsReadOnceAndPlayedAtEveryPlay) {
+    writeFile(kSoundFile, goodWav());
+    player().prepare(kSoundFile);
+    ASSERT_EQ(waitForLoads(1), 1);
+
+    const auto first = play();
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(isChime(first));
+    EXPECT_EQ(play(), first);
+    EXPECT_EQ(play(), first);
+    EXPECT_EQ(waitForLoads(1), 1);
+}
+
+TEST_F(SoundPlayerTest, AReplacedFileGivesItsNewSoundAtTheNextPlay) {
+    writeFile(kSoundFile, goodWav(8000));
+    ASSERT_TRUE(play());
+    EXPECT_EQ(waitForPlays(1).back()->sampleRate, 8000u);
+
+    replaceFile(kSoundFile, goodWav(16000));
+    EXPECT_EQ(play()->sampleRate, 16000u);
+    EXPECT_EQ(waitForLoads(2), 2);
+}
+
+TEST_F(SoundPlayerTest, LooksTheFileUpAfreshInTheCurrentFolderAtEveryPlay) {
+    EXPECT_TRUE(isChime(play()));
+
+    writeFile(kSoundFile, goodWav(8000));
+    EXPECT_EQ(play()->sampleRate, 8000u);
+
+    QTemporaryDir other;
+    ASSERT_TRUE(QDir::setCurrent(other.path()));
+    writeFile(kSoundFile, goodWav(16000));
+    EXPECT_EQ(play()->sampleRate, 16000u);
+
+    ASSERT_EQ(::unlink(kSoundFile), 0);
+    EXPECT_TRUE(isChime(play()));
+}
+
+// The caller is never held up by a load: if a load held the caller, this test would stop in
+// playFile, with the load held back, and run out of time.
+TEST_F(SoundPlayerTest, ANewFileNotReadyInTimeLeavesTheSoundFromBefore) {
+    player(FileSoundPlayer::kLoadWait);
+    holdLoads(true);
+    writeFile(kSoundFile, goodWav(8000));
+    EXPECT_TRUE(isChime(play())) << "nothing from before: the chime";
+
+    holdLoads(false);
+    ASSERT_EQ(waitForLoads(1), 1);
+    EXPECT_EQ(play()->sampleRate, 8000u);
+
+    holdLoads(true);
+    replaceFile(kSoundFile, goodWav(16000));
+    EXPECT_EQ(play()->sampleRate, 8000u) << "the file from before";
+    EXPECT_EQ(play()->sampleRate, 8000u);
+
+    holdLoads(false);
+    ASSERT_EQ(waitForLoads(2), 2);
+    EXPECT_EQ(play()->sampleRate, 16000u);
+}
+
+TEST_F(SoundPlayerTest, AnOutputThatDoesNotAnswerNeverHoldsTheCaller) {
+    writeFile(kSoundFile, goodWav());
+    player();
+    output_->hold(true);
+    for (int i = 0; i < 3; ++i)
+        player().playFile(kSoundFile);
+    output_->hold(false);
+    EXPECT_FALSE(waitForPlays(1).empty());
+}
+
+} // namespace
