@@ -30,7 +30,7 @@ public:
 
 private:
     void createControls();
-    void loadBallPictures();
+    void completeAfterFirstFrame();
     void Form_Load();
     void Timer1_Timer();
     void handOver();
