@@ -38,8 +38,6 @@ using platform::pixelRect;
 using Clock = std::chrono::steady_clock;
 
 constexpr auto kRunTime = 120s;
-// After every burst the window must show the effect of a pointer move within this time.
-constexpr auto kAnswerTimeout = 5s;
 constexpr auto kExitTimeout = 10s;
 constexpr int kPieces = quiz::kPrefectureCount;
 constexpr float kTolerance = 50; // twips
@@ -276,8 +274,9 @@ private:
         current_ = *piece;
     }
 
-    // The window answers a pointer move: the name tag goes to the pointer, and in a game the
-    // current piece too, unless it would lie mostly under placed pieces or coins.
+    // The window answers a pointer move, within the session's wait for the screen (5 s): the name
+    // tag goes to the pointer, and in a game the current piece too, unless it would lie mostly
+    // under placed pieces or the controls over them.
     void expectAnswer() {
         const QRect box(QPoint(0, 0), PieceFinder::targetBox(current_).size());
         const QSize tag = pixelRect(layout::kLabel1).size();

@@ -1,24 +1,20 @@
-#include "platform/audio_file.h"
-#include "quiz/wav_clip.h"
+#include "audio/sound_loader.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <string>
 
-// Each input becomes the sound file and is read the way the player reads it: the file checks,
-// then the decoding from memory. The limit is far below the player's so that inputs land on both
-// sides of the size check (the session runs with a longer -max_len).
+// Each input becomes the sound file and is read the way the player reads it: the checks on the
+// file, then the decoding from memory.
 namespace {
 
-constexpr std::size_t kMaxFileBytes = 4096;
-
-std::optional<quiz::WavClip> readSound(const std::string& path) {
-    const auto bytes = platform::readAudioFile(path, kMaxFileBytes);
-    return bytes ? quiz::parseWavClip(*bytes) : std::nullopt;
+audio::LoadedSound readSound(const std::string& path) {
+    return audio::loadSoundFile(path);
 }
 
 std::filesystem::path folder;
@@ -28,13 +24,14 @@ void removeFolder() {
     std::filesystem::remove_all(folder, ignored);
 }
 
-// What a clip must be for the player to hand it to the audio output without further checks.
-bool playable(const quiz::WavClip& clip, std::size_t fileSize) {
-    const bool format = (clip.channelCount == 1 || clip.channelCount == 2) &&
-                        (clip.bitsPerSample == 8 || clip.bitsPerSample == 16) &&
-                        clip.sampleRate >= 8000 && clip.sampleRate <= 192000;
-    return format && !clip.samples.empty() && clip.samples.size() % clip.bytesPerFrame() == 0 &&
-           clip.samples.size() <= fileSize;
+// What a sound must be for the player to hand it to the output without further checks.
+bool playable(const audio::SoundClip& clip) {
+    return clip.channelCount >= 1 && clip.channelCount <= 8 && clip.sampleRate >= 8000 &&
+           clip.sampleRate <= 192000 && !clip.samples.empty() &&
+           clip.samples.size() % clip.channelCount == 0 &&
+           std::ranges::all_of(clip.samples, [](float sample) {
+               return std::isfinite(sample) && sample >= -1.0f && sample <= 1.0f;
+           });
 }
 
 } // namespace
@@ -62,10 +59,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
         }
     }
-    const std::optional<quiz::WavClip> clip = readSound(path);
-    if (clip && (size > kMaxFileBytes || !playable(*clip, size))) {
-        std::fprintf(stderr, "sound_file_fuzzer: a file of %zu bytes gave a clip it must not\n",
-                     size);
+    const audio::LoadedSound sound = readSound(path);
+    const bool consistent = sound.identity && (sound.clip != nullptr) == sound.refusal.empty();
+    if (!consistent || (sound.clip && !playable(*sound.clip))) {
+        std::fprintf(stderr, "sound_file_fuzzer: a file of %zu bytes gave %s\n", size,
+                     consistent ? "a sound that cannot be played" : "no clear answer");
         std::abort();
     }
     return 0;
