@@ -1,5 +1,9 @@
 #pragma once
 
+#include "assets/title_layout.h"
+#include "quiz/prefecture_table.h"
+
+#include <array>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -16,8 +20,13 @@ inline constexpr std::string_view kGlobe = "globe";
 inline constexpr std::string_view kIconMain = "icon_main";
 inline constexpr std::string_view kIconTitle = "icon_title";
 
-inline constexpr int kPieceCount = 47;
-inline constexpr int kBallCount = 11;
+// A piece for every prefecture; a ball for every step of the title's trail but the last, which
+// shows the globe.
+inline constexpr int kPieceCount = quiz::kPrefectureCount;
+inline constexpr int kBallCount = title_layout::kStepCount - 1;
+inline constexpr auto kSingleIds = std::to_array<std::string_view>(
+    {kMapColored, kMapBlank, kCoin, kTitleBanner, kGlobe, kIconMain, kIconTitle});
+inline constexpr int kIdCount = static_cast<int>(kSingleIds.size()) + kPieceCount + kBallCount;
 
 // A family name and a two-digit index: "piece_07".
 inline std::string numberedId(std::string_view family, int index) {

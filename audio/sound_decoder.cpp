@@ -102,6 +102,21 @@ bool isWav(std::span<const std::uint8_t> bytes) {
            std::memcmp(bytes.data() + 8, "WAVE", 4) == 0;
 }
 
+// Every chunk after the RIFF header must lie within the file (a missing pad byte at the very end
+// aside): the library's header parser can spin for minutes on a chunk that claims gigabytes.
+bool chunksFit(std::span<const std::uint8_t> bytes) {
+    std::size_t at = 12;
+    while (bytes.size() - at >= 8) {
+        const std::uint64_t size = bytes[at + 4] | bytes[at + 5] << 8 | bytes[at + 6] << 16 |
+                                   std::uint64_t{bytes[at + 7]} << 24;
+        const std::uint64_t end = at + 8 + size;
+        if (end > bytes.size())
+            return false;
+        at = static_cast<std::size_t>(std::min<std::uint64_t>(end + (size & 1), bytes.size()));
+    }
+    return true;
+}
+
 std::string refusalOf(SNDFILE* sound, const SF_INFO& info) {
     if (info.channels < 1 || info.channels > kMaxChannels)
         return std::to_string(info.channels) + " channels, not 1 to " +
@@ -123,6 +138,8 @@ std::string refusalOf(SNDFILE* sound, const SF_INFO& info) {
 DecodedSound decodeSound(std::span<const std::uint8_t> bytes) {
     if (!isWav(bytes))
         return {std::nullopt, "not a WAV file"};
+    if (!chunksFit(bytes))
+        return {std::nullopt, "a part of it claims more than the file holds"};
     SF_VIRTUAL_IO io = memoryIo();
     MemoryFile file{bytes};
     SF_INFO info{};

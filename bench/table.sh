@@ -44,7 +44,7 @@ rate() { awk -v which="$1" '$1 == which { print $3 }' <<<"$2"; }
 
 if [ -x "$bench/todofuken_bench_sound_latency" ]; then
     start_private_sound_server
-    sound="$(last_line "$bench/todofuken_bench_sound_latency")"
+    sound="$(last_line "$bench/todofuken_bench_sound_latency" 2>/dev/null)"
     first="$(field first "$sound") ms"
     later="$(field later "$sound") ms"
 else

@@ -20,6 +20,12 @@ inline int twipsToPixels(double twips) {
     return static_cast<int>(std::nearbyint(twips / kTwipsPerPixel));
 }
 
+// Twips as pixels of a picture drawn at a scale (2 for the @2x pictures), not rounded: the
+// pictures are fitted to the boxes exactly.
+inline constexpr double twipsToPicturePixels(double twips, double scale) {
+    return twips * scale / kTwipsPerPixel;
+}
+
 inline float pixelsToTwips(double pixels) {
     return static_cast<float>(pixels * kTwipsPerPixel);
 }

@@ -9,7 +9,7 @@
 namespace ui {
 namespace {
 
-namespace layout = title_layout;
+namespace layout = assets::title_layout;
 
 // Client area 432 x 232 px with its top-left at 226, 192 px on the screen.
 constexpr platform::TwipRect kClientArea = {3390, 2880, 6480, 3480};
@@ -36,15 +36,13 @@ Cright::Cright(std::function<QWidget*()> showMainWindow)
     : showMainWindow_(std::move(showMainWindow)) {
     setWindowTitle(QString::fromUtf8(quiz::shown_text::kTitleWindowCaption));
     setAccessibleName(QStringLiteral("都道府県パズル タイトル"));
-    setWindowIcon(assets::icon(assets::kIconTitle));
     setClientGeometry(kClientArea);
     setFixedSize(size());
     QPalette colours = palette();
     colours.setColor(QPalette::Base, Qt::white);
     setPalette(colours);
     createControls();
-    // The first frame shows no ball, so the balls are decoded only once it is on the screen.
-    connect(this, &platform::Window::firstFramePainted, this, &Cright::loadBallPictures,
+    connect(this, &platform::Window::firstFramePainted, this, &Cright::completeAfterFirstFrame,
             Qt::QueuedConnection);
     Form_Load();
 }
@@ -67,7 +65,10 @@ void Cright::createControls() {
     connect(timer1_, &platform::Timer::tick, this, &Cright::Timer1_Timer);
 }
 
-void Cright::loadBallPictures() {
+// The first frame shows neither a ball nor the icon, so they are decoded once it is on the
+// screen, in time for the first tick.
+void Cright::completeAfterFirstFrame() {
+    setWindowIcon(assets::icon(assets::kIconTitle));
     for (std::int16_t k = 0; k <= kLastStep; ++k)
         Picture8(k).picture();
 }

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "assets/title_layout.h"
 #include "platform/picture_box.h"
 #include "platform/timer.h"
 #include "platform/window.h"
 #include "quiz/control_array.h"
-#include "ui/title_layout.h"
 
 #include <cstdint>
 #include <functional>
@@ -30,15 +30,15 @@ public:
 
 private:
     void createControls();
-    void loadBallPictures();
+    void completeAfterFirstFrame();
     void Form_Load();
     void Timer1_Timer();
     void handOver();
 
     std::function<QWidget*()> showMainWindow_;
     platform::PictureBox* picture7_ = nullptr;
-    quiz::ControlArray<platform::PictureBox, title_layout::kStepCount> picture8_;
-    quiz::ControlArray<platform::PictureBox, title_layout::kStepCount> picture1_;
+    quiz::ControlArray<platform::PictureBox, assets::title_layout::kStepCount> picture8_;
+    quiz::ControlArray<platform::PictureBox, assets::title_layout::kStepCount> picture1_;
     platform::Timer* timer1_ = nullptr;
     std::int16_t frame_ = 0;
 };

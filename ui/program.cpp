@@ -39,16 +39,21 @@ void setApplicationIdentity() {
 }
 
 void openFirstWindow() {
-    QApplication::setWindowIcon(assets::icon(assets::kIconMain));
     auto* title = new Cright([]() -> QWidget* {
         Form1& form = mainWindow();
         form.show();
         return &form;
     });
     title->setAttribute(Qt::WA_DeleteOnClose);
-    // The title window shows no text, so the font is loaded once its first frame is shown.
-    QObject::connect(title, &platform::Window::firstFramePainted, title, assets::useJapaneseFont,
-                     Qt::QueuedConnection);
+    // The title window's first frame needs neither the program's icon nor a font, as it shows no
+    // text; both come once that frame is shown.
+    QObject::connect(
+        title, &platform::Window::firstFramePainted, title,
+        [] {
+            QApplication::setWindowIcon(assets::icon(assets::kIconMain));
+            assets::useJapaneseFont();
+        },
+        Qt::QueuedConnection);
     title->show();
     QTimer::singleShot(kWarmUpAfterMs, Qt::PreciseTimer, title, warmUpMainWindow);
 }

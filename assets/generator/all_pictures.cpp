@@ -1,12 +1,12 @@
 #include "assets/generator/all_pictures.h"
 
 #include "assets/asset_ids.h"
+#include "assets/data_file.h"
 #include "assets/generator/app_icon_picture.h"
 #include "assets/generator/ball_picture.h"
 #include "assets/generator/banner_picture.h"
 #include "assets/generator/coin_picture.h"
 #include "assets/generator/contact_sheet.h"
-#include "assets/generator/data_file.h"
 #include "assets/generator/globe_picture.h"
 #include "assets/generator/icon_pictures.h"
 #include "assets/generator/map_pictures.h"
@@ -34,8 +34,8 @@ QString idOf(std::string_view id) {
 }
 
 void drawMaps(const QDir& data, PictureWriter& writer) {
-    const auto outlines = readIndexedRings(data.filePath("prefectures.txt"));
-    const auto lake = readRings(data.filePath("lake.txt"));
+    const auto outlines = assets::readIndexedRings(data.filePath("prefectures.txt"));
+    const auto lake = assets::readRings(data.filePath("lake.txt"));
     if (lake.size() != 1) {
         throw std::runtime_error("lake.txt must hold one ring");
     }
@@ -55,8 +55,8 @@ void drawAllPictures(const QString& dataDir, const QString& fontFamily,
                      const std::vector<int>& appIconSizes, PictureWriter& writer) {
     const QDir data(dataDir);
     drawMaps(data, writer);
-    const auto land = readRings(data.filePath("globe.txt"));
-    const auto islands = readRings(data.filePath("icon.txt"));
+    const auto land = assets::readRings(data.filePath("globe.txt"));
+    const auto islands = assets::readRings(data.filePath("icon.txt"));
     for (int scale : kScales) {
         writer.write(idOf(assets::kCoin), scale, drawCoin(scale, fontFamily));
         writer.write(idOf(assets::kTitleBanner), scale, drawBanner(scale, fontFamily));
@@ -69,7 +69,7 @@ void drawAllPictures(const QString& dataDir, const QString& fontFamily,
         writer.write(idOf(assets::kIconTitle), scale, drawTitleIcon(scale, fontFamily));
     }
     writer.writeOther("contact_sheet.png", drawContactSheet(writer.written(), fontFamily));
-    const auto appIslands = readRings(data.filePath("app_icon.txt"));
+    const auto appIslands = assets::readRings(data.filePath("app_icon.txt"));
     for (int size : appIconSizes) {
         writer.writeOther(QString("app_icon_%1.png").arg(size), drawAppIcon(appIslands, size));
     }

@@ -1,7 +1,7 @@
 #include "assets/generator/banner_picture.h"
 
+#include "assets/title_layout.h"
 #include "platform/twips.h"
-#include "ui/title_layout.h"
 
 #include <QFont>
 #include <QPainter>
@@ -26,9 +26,9 @@ const QString kTrailGlyphs = "にほんいっしゅうのたび…";
 const QString kFooter = "47の都道府県をならべよう";
 
 QRectF coverBox(int step) {
-    const auto& box = ui::title_layout::kCoverBoxes.at(step);
-    const double unit = platform::kTwipsPerPixel;
-    return QRectF(box.left / unit, box.top / unit, box.width / unit, box.height / unit);
+    const auto& box = assets::title_layout::kCoverBoxes.at(step);
+    const auto pixels = [](int twips) { return platform::twipsToPicturePixels(twips, 1); };
+    return QRectF(pixels(box.left), pixels(box.top), pixels(box.width), pixels(box.height));
 }
 
 QFont fontOf(const QString& family, double pixels) {
@@ -109,7 +109,7 @@ QImage drawBanner(int scale, const QString& fontFamily) {
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(scale, scale);
     drawHeadline(p, fontFamily);
-    for (int step = 0; step < ui::title_layout::kStepCount; ++step) {
+    for (int step = 0; step < assets::title_layout::kStepCount; ++step) {
         drawStep(p, fontFamily, step);
     }
     drawFooter(p, fontFamily);

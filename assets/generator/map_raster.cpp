@@ -14,7 +14,7 @@ constexpr QSize kMapSize(660, 580);
 constexpr QRect kFrame(QPoint(30, 20), QPoint(549, 566));
 constexpr QRgb kNoLabel = 0xffffffff;
 
-QPainterPath pathOf(const std::vector<IndexedRing>& outlines, int index, double scale) {
+QPainterPath pathOf(const std::vector<assets::IndexedRing>& outlines, int index, double scale) {
     QPainterPath path;
     path.setFillRule(Qt::OddEvenFill);
     for (const auto& [ringIndex, ring] : outlines) {
@@ -28,7 +28,8 @@ QPainterPath pathOf(const std::vector<IndexedRing>& outlines, int index, double 
 
 } // namespace
 
-MapRaster::MapRaster(const std::vector<IndexedRing>& outlines, const QPolygonF& lake, int scale)
+MapRaster::MapRaster(const std::vector<assets::IndexedRing>& outlines, const QPolygonF& lake,
+                     int scale)
     : scale_(scale), labels_(kMapSize * scale, QImage::Format_RGB32) {
     labels_.fill(kNoLabel);
     QPainter painter(&labels_);
@@ -74,9 +75,10 @@ int MapRaster::indexAt(int x, int y) const {
 
 QRect MapRaster::pieceBox(int index) const {
     const auto& row = quiz::kPrefectures.at(index);
-    const int unit = platform::kTwipsPerPixel;
-    return QRect(row.left * scale_ / unit, row.top * scale_ / unit, row.width * scale_ / unit,
-                 row.height * scale_ / unit);
+    const auto pixels = [this](int twips) { return platform::twipsToPicturePixels(twips, scale_); };
+    // The designed boxes are whole pixels.
+    return QRectF(pixels(row.left), pixels(row.top), pixels(row.width), pixels(row.height))
+        .toRect();
 }
 
 } // namespace generator

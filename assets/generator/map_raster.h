@@ -1,6 +1,6 @@
 #pragma once
 
-#include "assets/generator/data_file.h"
+#include "assets/data_file.h"
 
 #include <QImage>
 #include <QRect>
@@ -16,7 +16,7 @@ class MapRaster {
 public:
     static constexpr int kNone = -1;
 
-    MapRaster(const std::vector<IndexedRing>& outlines, const QPolygonF& lake, int scale);
+    MapRaster(const std::vector<assets::IndexedRing>& outlines, const QPolygonF& lake, int scale);
 
     QSize size() const { return labels_.size(); }
     int indexAt(int x, int y) const;

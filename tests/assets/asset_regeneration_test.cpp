@@ -1,3 +1,5 @@
+#include "assets/asset_ids.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -25,7 +27,8 @@ TEST(AssetRegeneration, DrawingAgainGivesIdenticalFiles) {
     const QDir built(TODOFUKEN_PICTURE_DIR);
     const QStringList files = built.entryList({"*.png"}, QDir::Files, QDir::Name);
     const qsizetype appIcons = QString(TODOFUKEN_APP_ICON_SIZES).split(',').size();
-    EXPECT_EQ(files.size(), 2 * 65 + 1 + appIcons);
+    // Every id at 1x and 2x, the contact sheet and the application icons.
+    EXPECT_EQ(files.size(), 2 * assets::kIdCount + 1 + appIcons);
     EXPECT_EQ(QDir(out.path()).entryList({"*.png"}, QDir::Files, QDir::Name), files);
     for (const QString& name : files) {
         EXPECT_EQ(contents(out.filePath(name)), contents(built.filePath(name)))

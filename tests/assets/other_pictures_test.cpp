@@ -1,7 +1,7 @@
 #include "assets/asset_table.h"
+#include "assets/title_layout.h"
 #include "platform/twips.h"
 #include "tests/assets/asset_images.h"
-#include "ui/title_layout.h"
 
 #include <QColor>
 
@@ -63,7 +63,7 @@ TEST(OtherPictures, CoinIsADiscWithTransparentCorners) {
 }
 
 QRect coverBox(int step, int scale) {
-    const auto& box = ui::title_layout::kCoverBoxes.at(step);
+    const auto& box = assets::title_layout::kCoverBoxes.at(step);
     const int unit = platform::kTwipsPerPixel;
     return QRect(box.left * scale / unit, box.top * scale / unit, box.width * scale / unit,
                  box.height * scale / unit);
@@ -73,7 +73,7 @@ QRect coverBox(int step, int scale) {
 TEST(OtherPictures, EveryFootprintLiesInsideItsCoverBox) {
     for (int scale : {1, 2}) {
         const QImage banner = embedded(std::string(assets::kTitleBanner), scale);
-        std::vector<int> darkInCover(ui::title_layout::kStepCount, 0);
+        std::vector<int> darkInCover(assets::title_layout::kStepCount, 0);
         int darkOutside = 0;
         for (int y = 0; y < banner.height(); ++y) {
             for (int x = 0; x < banner.width(); ++x) {
@@ -82,15 +82,15 @@ TEST(OtherPictures, EveryFootprintLiesInsideItsCoverBox) {
                     continue;
                 }
                 int step = 0;
-                while (step < ui::title_layout::kStepCount &&
+                while (step < assets::title_layout::kStepCount &&
                        !coverBox(step, scale).contains(x, y)) {
                     ++step;
                 }
-                step < ui::title_layout::kStepCount ? ++darkInCover[step] : ++darkOutside;
+                step < assets::title_layout::kStepCount ? ++darkInCover[step] : ++darkOutside;
             }
         }
         EXPECT_EQ(darkOutside, 0) << "x" << scale;
-        for (int step = 0; step < ui::title_layout::kStepCount; ++step) {
+        for (int step = 0; step < assets::title_layout::kStepCount; ++step) {
             EXPECT_GT(darkInCover[step], 10 * scale * scale) << "step " << step;
         }
     }

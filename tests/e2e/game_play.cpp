@@ -29,12 +29,11 @@ std::optional<int> GamePlay::newPiece(const std::vector<int>& placed) {
     return recognised(session_.waitFor([&](const QImage& s) { return recognised(s).has_value(); }));
 }
 
-QImage GamePlay::hold(int piece, QPoint pointer, std::span<const int> placed) {
+QImage GamePlay::hold(int piece, QPoint pointer) {
     session_.moveTo(pointer);
     const QPoint at = cornerWhenHeldAt(pointer, piece);
-    return session_.waitFor([&](const QImage& s) {
-        return finder_.match(s, piece, at, placed) >= PieceFinder::kGoodMatch;
-    });
+    return session_.waitFor(
+        [&](const QImage& s) { return finder_.match(s, piece, at) >= PieceFinder::kGoodMatch; });
 }
 
 void GamePlay::dropOnItsPlace(int piece) {

@@ -8,7 +8,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <vector>
 
 namespace e2e {
@@ -25,9 +24,8 @@ public:
     // Waits for a piece at the start spot other than the placed ones.
     std::optional<int> newPiece(const std::vector<int>& placed);
 
-    // Moves the pointer and returns the screen once the piece is drawn centred on it; the ink of
-    // the placed pieces around it is not taken for the held one's.
-    QImage hold(int piece, QPoint pointer, std::span<const int> placed = {});
+    // Moves the pointer and returns the screen once the piece is drawn centred on it.
+    QImage hold(int piece, QPoint pointer);
     // Drops the piece on its place.
     void dropOnItsPlace(int piece);
     // Drops the piece on its place and returns what the audio server played meanwhile.

@@ -14,9 +14,9 @@ namespace {
 
 // Enough for the map to show a good part of Japan in black, and few enough to leave colour.
 constexpr std::size_t kPlacedInPicture = 15;
-// The next piece is held this far below and to the right of its place: near it, plainly not
-// on it.
-constexpr QPoint kHeldBesideItsPlace(60, 45);
+// The next piece is held this far from its place: near it, plainly not on it, and on the first
+// side where no placed piece of a higher index lies over it.
+constexpr QPoint kHeldBesideItsPlace[] = {{60, 45}, {-60, 45}, {60, -45}, {-60, -45}, {0, 90}};
 
 // Plays a real game some way and keeps what the window shows for the README and the metainfo:
 // placed pieces on the map, their count, the next piece on the pointer with its name tag.
@@ -36,14 +36,20 @@ TEST(GameScreenshot, AGameUnderWayIsWrittenForTheReadme) {
 
     const QRect client(QPoint(0, 0), platform::pixelRect(ui::form1_layout::kClientArea).size());
     const QPoint target = GamePlay::targetCentre(*piece);
-    const QPoint pointer(std::min(target.x() + kHeldBesideItsPlace.x(), client.right()),
-                         std::min(target.y() + kHeldBesideItsPlace.y(), client.bottom()));
-    const QImage shot = game.hold(*piece, pointer, placed);
-    EXPECT_GE(
-        game.finder().match(shot, *piece, GamePlay::cornerWhenHeldAt(pointer, *piece), placed),
-        PieceFinder::kGoodMatch)
-        << "the next piece hangs on the pointer";
-    EXPECT_TRUE(shot.save(QStringLiteral(TODOFUKEN_SCREENSHOT)));
+    double bestMatch = 0;
+    for (const QPoint offset : kHeldBesideItsPlace) {
+        const QPoint pointer(std::clamp(target.x() + offset.x(), 0, client.right()),
+                             std::clamp(target.y() + offset.y(), 0, client.bottom()));
+        const QImage shot = game.hold(*piece, pointer);
+        const double match =
+            game.finder().match(shot, *piece, GamePlay::cornerWhenHeldAt(pointer, *piece));
+        bestMatch = std::max(bestMatch, match);
+        if (match >= PieceFinder::kGoodMatch) {
+            EXPECT_TRUE(shot.save(QStringLiteral(TODOFUKEN_SCREENSHOT)));
+            return;
+        }
+    }
+    ADD_FAILURE() << "the next piece hangs on the pointer: best match " << bestMatch;
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 #include "tests/e2e/title_scene.h"
 
 #include "assets/asset_table.h"
+#include "assets/title_layout.h"
 #include "platform/placement.h"
-#include "ui/title_layout.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -11,7 +11,7 @@
 namespace e2e {
 namespace {
 
-namespace layout = ui::title_layout;
+namespace layout = assets::title_layout;
 
 constexpr QSize kClientSize(432, 232);
 

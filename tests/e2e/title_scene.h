@@ -1,5 +1,7 @@
 #pragma once
 
+#include "assets/title_layout.h"
+
 #include <QImage>
 
 namespace e2e {
@@ -9,6 +11,6 @@ namespace e2e {
 // box, the globe after the twelfth. Drawn from the layout and the pictures, not by the window.
 QImage titleScene(int stepsRun);
 
-inline constexpr int kTitleSteps = 12;
+inline constexpr int kTitleSteps = assets::title_layout::kStepCount;
 
 } // namespace e2e

@@ -1,21 +1,38 @@
 #include "tests/e2e/x_server.h"
 
+#include <QThread>
+
 #include <gtest/gtest.h>
+#include <xcb/xcb.h>
 
 namespace e2e {
+namespace {
+
+// Whether a client can connect to the display, tried for up to five seconds.
+bool acceptsConnections(const QByteArray& display) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        xcb_connection_t* connection = xcb_connect(display.constData(), nullptr);
+        const bool reached = xcb_connection_has_error(connection) == 0;
+        xcb_disconnect(connection);
+        if (reached)
+            return true;
+        QThread::msleep(50);
+    }
+    return false;
+}
+
+} // namespace
 
 XServer::XServer(QSize screen) : previousDisplay_(qgetenv("DISPLAY")) {
     const QString geometry = QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height());
     // -displayfd 1 picks a free display number and writes it to the server's standard output.
     server_.start(QStringLiteral("Xvfb"),
                   {"-displayfd", "1", "-screen", "0", geometry, "-nolisten", "tcp"});
-    while (server_.waitForReadyRead(10'000)) {
-        const QByteArray said = server_.readAllStandardOutput().trimmed();
-        if (!said.isEmpty()) {
-            display_ = ':' + said;
-            break;
-        }
-    }
+    QByteArray said;
+    while (!said.contains('\n') && server_.waitForReadyRead(10'000))
+        said += server_.readAllStandardOutput();
+    if (said.contains('\n') && acceptsConnections(':' + said.trimmed()))
+        display_ = ':' + said.trimmed();
     if (started())
         qputenv("DISPLAY", display_);
     else

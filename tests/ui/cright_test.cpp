@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -39,10 +40,13 @@ protected:
     QPointer<ui::Cright> title;
 };
 
+// The icon and the balls come once the first frame, which shows neither, is on the screen.
 TEST_F(CrightTest, WindowHasItsPlaceSizeCaptionAndIcon) {
     EXPECT_EQ(title->geometry(), QRect(226, 192, 432, 232));
     EXPECT_EQ(title->windowTitle(), QStringLiteral("Copy Right"));
-    EXPECT_FALSE(title->windowIcon().isNull());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !title->windowIcon().isNull(); }, 5000));
+    EXPECT_EQ(title->windowIcon().pixmap(32).toImage(),
+              assets::icon(assets::kIconTitle).pixmap(32).toImage());
     EXPECT_EQ(title->Picture7().geometry(), QRect(0, 0, 425, 225));
     EXPECT_EQ(title->Picture7().picture().toImage(),
               assets::loadPicture(assets::kTitleBanner).toImage());

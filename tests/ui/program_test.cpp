@@ -21,9 +21,11 @@ template <typename Window> QList<Window*> shownWindows() {
 
 TEST(Program, StartsWithTheTitleAloneAndHandsOverToOneMainWindow) {
     ui::openFirstWindow();
+    ASSERT_EQ(shownWindows<ui::Cright>().size(), 1);
+    // The program's icon comes once the title window's first frame is on the screen.
+    ASSERT_TRUE(QTest::qWaitFor([] { return !QApplication::windowIcon().isNull(); }, 5000));
     EXPECT_EQ(QApplication::windowIcon().pixmap(32).toImage(),
               assets::icon(assets::kIconMain).pixmap(32).toImage());
-    ASSERT_EQ(shownWindows<ui::Cright>().size(), 1);
     QPointer<ui::Cright> title = shownWindows<ui::Cright>().first();
     EXPECT_TRUE(shownWindows<ui::Form1>().isEmpty()) << "no main window before the hand-over";
 

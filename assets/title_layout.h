@@ -7,7 +7,7 @@
 // The boxes of the title window, in twips inside the banner box (which sits at the client
 // area's top-left, so these are client coordinates too). Plain data, so that the picture
 // generator can fit the banner's trail to the same boxes.
-namespace ui::title_layout {
+namespace assets::title_layout {
 
 inline constexpr int kStepCount = 12;
 
@@ -46,4 +46,4 @@ inline constexpr std::array<platform::TwipRect, kStepCount> kCoverBoxes = {{
 // Picture7: the banner, exactly the size of its picture.
 inline constexpr platform::TwipRect kBannerBox = {0, 0, 6375, 3375};
 
-} // namespace ui::title_layout
+} // namespace assets::title_layout

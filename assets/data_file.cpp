@@ -1,11 +1,11 @@
-#include "assets/generator/data_file.h"
+#include "assets/data_file.h"
 
 #include <QFile>
 #include <QTextStream>
 
 #include <stdexcept>
 
-namespace generator {
+namespace assets {
 namespace {
 
 std::vector<std::vector<double>> readRecords(const QString& path) {
@@ -55,4 +55,4 @@ std::vector<IndexedRing> readIndexedRings(const QString& path) {
     return rings;
 }
 
-} // namespace generator
+} // namespace assets

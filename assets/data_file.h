@@ -7,7 +7,7 @@
 
 // The derived data under assets/data/: '#' lines are comments, every other line a record of
 // numbers. A ring record is a list of x y pairs, optionally led by a prefecture index.
-namespace generator {
+namespace assets {
 
 struct IndexedRing {
     int index;
@@ -17,4 +17,4 @@ struct IndexedRing {
 std::vector<QPolygonF> readRings(const QString& path);
 std::vector<IndexedRing> readIndexedRings(const QString& path);
 
-} // namespace generator
+} // namespace assets
