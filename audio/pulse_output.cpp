@@ -100,17 +100,18 @@ void PulseOutput::onContextState(pa_context* context, void* self) {
 
 void PulseOutput::startStream() {
     const SoundClip& clip = *clip_;
-    const pa_sample_spec spec{PA_SAMPLE_FLOAT32NE, clip.sampleRate,
-                              static_cast<std::uint8_t>(clip.channelCount)};
+    const pa_sample_spec format{PA_SAMPLE_FLOAT32NE, clip.sampleRate,
+                                static_cast<std::uint8_t>(clip.channelCount)};
     pa_channel_map channels;
-    if (!pa_sample_spec_valid(&spec) ||
-        pa_channel_map_init_extend(&channels, spec.channels, PA_CHANNEL_MAP_DEFAULT) == nullptr) {
+    if (!pa_sample_spec_valid(&format) ||
+        pa_channel_map_init_extend(&channels, format.channels, PA_CHANNEL_MAP_DEFAULT) == nullptr) {
         clip_.reset();
         return;
     }
     pa_proplist* properties = pa_proplist_new();
     pa_proplist_sets(properties, PA_PROP_MEDIA_ROLE, "game");
-    stream_ = pa_stream_new_with_proplist(context_, "correct answer", &spec, &channels, properties);
+    stream_ =
+        pa_stream_new_with_proplist(context_, "correct answer", &format, &channels, properties);
     pa_proplist_free(properties);
     if (stream_ == nullptr) {
         clip_.reset();
@@ -119,7 +120,7 @@ void PulseOutput::startStream() {
     pa_stream_set_write_callback(stream_, onWritable, this);
     const auto unset = static_cast<std::uint32_t>(-1);
     const pa_buffer_attr buffer{unset,
-                                static_cast<std::uint32_t>(pa_usec_to_bytes(kBufferedUs, &spec)),
+                                static_cast<std::uint32_t>(pa_usec_to_bytes(kBufferedUs, &format)),
                                 unset, unset, unset};
     if (pa_stream_connect_playback(stream_, nullptr, &buffer, PA_STREAM_ADJUST_LATENCY, nullptr,
                                    nullptr) < 0)

@@ -21,13 +21,13 @@ constexpr int kAudible = 330;
 constexpr std::chrono::milliseconds kSilenceBefore{50};
 
 pa_simple* openMonitor() {
-    const pa_sample_spec spec{PA_SAMPLE_S16NE, kRate, 1};
+    const pa_sample_spec format{PA_SAMPLE_S16NE, kRate, 1};
     const pa_buffer_attr buffer{static_cast<std::uint32_t>(-1), 0, 0, 0,
                                 static_cast<std::uint32_t>(kBlockFrames * sizeof(std::int16_t))};
     int error = 0;
     pa_simple* monitor =
         pa_simple_new(nullptr, "todofuken_bench_sound_latency", PA_STREAM_RECORD,
-                      "@DEFAULT_MONITOR@", "latency", &spec, nullptr, &buffer, &error);
+                      "@DEFAULT_MONITOR@", "latency", &format, nullptr, &buffer, &error);
     if (monitor == nullptr)
         throw std::runtime_error(std::string("cannot listen to the sound server: ") +
                                  pa_strerror(error));
