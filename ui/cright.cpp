@@ -35,7 +35,8 @@ std::int32_t intervalAfter(std::int16_t frame) {
 Cright::Cright(std::function<QWidget*()> showMainWindow)
     : showMainWindow_(std::move(showMainWindow)) {
     setWindowTitle(QString::fromUtf8(quiz::shown_text::kTitleWindowCaption));
-    setAccessibleName(QStringLiteral("都道府県パズル タイトル"));
+    setAccessibleName(QString::fromUtf8(quiz::shown_text::kMainWindowCaption) +
+                      QStringLiteral(" タイトル"));
     setClientGeometry(kClientArea);
     setFixedSize(size());
     QPalette colours = palette();

@@ -34,7 +34,8 @@ void warmUpMainWindow() {
 
 void setApplicationIdentity() {
     QApplication::setApplicationName(QStringLiteral("todofuken"));
-    QApplication::setApplicationDisplayName(QStringLiteral("都道府県パズル"));
+    QApplication::setApplicationDisplayName(
+        QString::fromUtf8(quiz::shown_text::kMainWindowCaption));
     QGuiApplication::setDesktopFileName(QStringLiteral(TODOFUKEN_APP_ID));
 }
 
