@@ -12,9 +12,10 @@ stop_private_services() {
 trap stop_private_services EXIT
 
 # A private X server with one screen of the given size (WIDTHxHEIGHTxDEPTH); -displayfd picks a
-# free display number and tells it.
+# free display number and tells it; -noreset keeps it from resetting, and refusing connections
+# meanwhile, each time its last client leaves, as it does between tests.
 start_private_x_server() {
-    Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp 3>"$private_run_dir/display" \
+    Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp -noreset 3>"$private_run_dir/display" \
         >"$private_run_dir/xvfb.log" 2>&1 &
     private_pids+=($!)
     for _ in $(seq 100); do [ -s "$private_run_dir/display" ] && break; sleep 0.1; done

@@ -26,8 +26,10 @@ bool acceptsConnections(const QByteArray& display) {
 XServer::XServer(QSize screen) : previousDisplay_(qgetenv("DISPLAY")) {
     const QString geometry = QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height());
     // -displayfd 1 picks a free display number and writes it to the server's standard output.
+    // -noreset: otherwise the server resets when its last client leaves, the readiness check
+    // below being one, and refuses whoever connects during the reset.
     server_.start(QStringLiteral("Xvfb"),
-                  {"-displayfd", "1", "-screen", "0", geometry, "-nolisten", "tcp"});
+                  {"-displayfd", "1", "-screen", "0", geometry, "-nolisten", "tcp", "-noreset"});
     QByteArray said;
     while (!said.contains('\n') && server_.waitForReadyRead(10'000))
         said += server_.readAllStandardOutput();
