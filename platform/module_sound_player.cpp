@@ -3,12 +3,12 @@
 #include "audio/audio_module.h"
 
 #include <QCoreApplication>
-#include <QTimer>
 
 #include <chrono>
 #include <cstdio>
 #include <dlfcn.h>
 #include <exception>
+#include <utility>
 
 namespace platform {
 
@@ -37,11 +37,7 @@ std::unique_ptr<quiz::SoundPlayer> load(const std::string& path) {
 
 } // namespace
 
-ModuleSoundPlayer::ModuleSoundPlayer(const QString& modulePath) {
-    QTimer::singleShot(0, this, [this, path = modulePath.toStdString()] {
-        loading_ = std::async(std::launch::async, load, path);
-    });
-}
+ModuleSoundPlayer::ModuleSoundPlayer(QString modulePath) : modulePath_(std::move(modulePath)) {}
 
 // Waits for a load still running, which ends by itself in a moment.
 ModuleSoundPlayer::~ModuleSoundPlayer() = default;
@@ -52,6 +48,11 @@ void ModuleSoundPlayer::playFile(const std::string& fileName) {
         module_ = loading_.get();
     if (module_)
         module_->playFile(fileName);
+}
+
+void ModuleSoundPlayer::prepare() {
+    if (!module_ && !loading_.valid())
+        loading_ = std::async(std::launch::async, load, modulePath_.toStdString());
 }
 
 QString ModuleSoundPlayer::besideProgram() {

@@ -13,6 +13,9 @@ class SoundPlayer {
 public:
     virtual ~SoundPlayer() = default;
     virtual void playFile(const std::string& fileName) = 0;
+    // Told when sounds are soon to come (a game starts), so that a player with something to
+    // load or connect can get ready in the background; told again at every start.
+    virtual void prepare() {}
 };
 
 } // namespace quiz

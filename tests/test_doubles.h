@@ -26,7 +26,15 @@ public:
         }
     }
 
+    void prepare() override {
+        ++preparations;
+        if (inner_) {
+            inner_->prepare();
+        }
+    }
+
     std::vector<std::string> plays;
+    int preparations = 0;
 
 private:
     std::unique_ptr<quiz::SoundPlayer> inner_;

@@ -93,7 +93,10 @@ void Form1::connectHandlers() {
             [this](std::int16_t button, std::int16_t shift, float x, float y) {
                 game_->Form_MouseMove(button, shift, x, y);
             });
-    connect(command1_, &QPushButton::clicked, this, [this] { game_->Command1_Click(); });
+    connect(command1_, &QPushButton::clicked, this, [this] {
+        sound_->prepare();
+        game_->Command1_Click();
+    });
     connect(command2_, &QPushButton::clicked, this, &Form1::Command2_Click);
     connect(command3_, &QPushButton::clicked, this, &Form1::Command3_Click);
     for (std::int16_t i = 0; i < quiz::kPrefectureCount; ++i)

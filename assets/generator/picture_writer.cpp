@@ -1,5 +1,9 @@
 #include "assets/generator/picture_writer.h"
 
+#include <QList>
+
+#include <optional>
+#include <set>
 #include <stdexcept>
 
 namespace generator {
@@ -17,8 +21,29 @@ bool hasPartialAlpha(const QImage& image) {
     return false;
 }
 
+// The colours of an opaque picture of at most 256 colours, in order, so that the same picture
+// is always written the same; or nothing.
+std::optional<QList<QRgb>> fewOpaqueColours(const QImage& image) {
+    if (image.hasAlphaChannel())
+        return std::nullopt;
+    std::set<QRgb> colours;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            colours.insert(image.pixel(x, y));
+            if (colours.size() > 256)
+                return std::nullopt;
+        }
+    }
+    return QList<QRgb>(colours.begin(), colours.end());
+}
+
+// Opaque pictures of few colours (the maps) are written with a palette, so that the program
+// can keep them at one byte a pixel.
 void save(const QImage& image, const QString& path) {
-    if (!image.save(path, "PNG")) {
+    const auto palette = fewOpaqueColours(image);
+    const QImage stored =
+        palette ? image.convertToFormat(QImage::Format_Indexed8, *palette) : image;
+    if (!stored.save(path, "PNG")) {
         throw std::runtime_error("cannot write " + path.toStdString());
     }
 }

@@ -174,6 +174,7 @@ TEST(Load, LeavesNothingAskedTheClockStoppedAndTheDesignedCaptions) {
     EXPECT_EQ(window.form().Command1().caption(), "問　題");
     EXPECT_EQ(window.form().Label1().caption(), "");
     EXPECT_EQ(window.form().Label2().caption(), "");
+    EXPECT_EQ(window.soundPreparations(), 0) << "the sound is left unready until a start";
 }
 
 // ---- a start
@@ -193,6 +194,7 @@ TEST(Start, ShowsOnePieceAtTheStartSpotWithItsNameAndStartsTheClock) {
     EXPECT_EQ(state.coinThreshold, 300);
     EXPECT_TRUE(window.form().Timer1().isEnabled());
     EXPECT_TRUE(window.plays().empty());
+    EXPECT_EQ(window.soundPreparations(), 1);
 }
 
 TEST(Start, DuringAGameClearsTheBoardAndTheClockButKeepsCoinsAndTheStartCaption) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tests/ui/pointer.h"
 #include "tests/test_doubles.h"
+#include "tests/ui/pointer.h"
 #include "ui/form1.h"
 
 #include <cstdint>
@@ -21,6 +21,7 @@ public:
     ui::Form1& form() { return form_; }
     const quiz::QuizState& state() const { return form_.state(); }
     const std::vector<std::string>& plays() const { return sound_.plays; }
+    int soundPreparations() const { return sound_.preparations; }
     ScriptedRandomSource& random() { return random_; }
     Pointer& pointer() { return pointer_; }
 

@@ -13,13 +13,14 @@
 
 namespace {
 
-// Starts the load, plays once while it may still run, and waits for it: the player's end waits
-// for a load still running. What the load said on stderr is given back.
-std::string loadAndPlay(const QString& modulePath) {
+// Plays once, having first readied the player or not, and ends it, which waits for a load still
+// running. What the player said on stderr is given back.
+std::string play(const QString& modulePath, bool prepared = true) {
     testing::internal::CaptureStderr();
     {
         platform::ModuleSoundPlayer player(modulePath);
-        QCoreApplication::processEvents();
+        if (prepared)
+            player.prepare();
         player.playFile(quiz::kCorrectSoundFile);
     }
     return testing::internal::GetCapturedStderr();
@@ -34,7 +35,7 @@ TEST(ModuleSoundPlayer, IsFoundInTheProgramsOwnFolderTreeNeverInTheWorkingFolder
 
 TEST(ModuleSoundPlayer, LoadsTheAudioModuleQuietly) {
     test::TemporaryWorkingFolder folder;
-    EXPECT_EQ(loadAndPlay(QStringLiteral(TODOFUKEN_AUDIO_MODULE_FILE)), "");
+    EXPECT_EQ(play(QStringLiteral(TODOFUKEN_AUDIO_MODULE_FILE)), "");
 }
 
 TEST(ModuleSoundPlayer, AMissingOrBrokenModuleMeansSilenceAndOneLineOnStderr) {
@@ -44,9 +45,10 @@ TEST(ModuleSoundPlayer, AMissingOrBrokenModuleMeansSilenceAndOneLineOnStderr) {
     broken.write("not a library");
     broken.close();
     const QString brokenPath = QDir::current().absoluteFilePath(broken.fileName());
+    EXPECT_EQ(play(brokenPath, false), "") << "nothing is loaded until a game is to start";
 
     for (const QString& path : {QDir::current().absoluteFilePath("missing.so"), brokenPath}) {
-        const std::string said = loadAndPlay(path);
+        const std::string said = play(path);
         EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
         EXPECT_NE(said.find("no sound"), std::string::npos) << said;
         EXPECT_NE(said.find(path.toStdString()), std::string::npos) << said;

@@ -20,7 +20,7 @@ QStringList neededLibraries(const QString& program) {
     return needed;
 }
 
-// The audio libraries come with the audio module, loaded after the first window.
+// The audio libraries come with the audio module, loaded when the first game starts.
 TEST(Program, LinksNoAudioLibrary) {
     const QStringList needed = neededLibraries(QStringLiteral(TODOFUKEN_PROGRAM));
     ASSERT_TRUE(needed.contains(QStringLiteral("libQt6Widgets.so.6")))
