@@ -17,14 +17,11 @@ QString resourcePath(std::string_view id, bool twice) {
 }
 
 // Read as PNG outright: left to guess the format, Qt would first load every image format plugin
-// and ask each of them, which slows the program's start. A picture stored with a palette is
-// kept with it, at a quarter of the memory: the map, held for the whole run, is the largest.
+// and ask each of them, which slows the program's start.
 QPixmap read(std::string_view id, bool twice) {
     QImageReader reader(resourcePath(id, twice), "png");
     reader.setAutoDetectImageFormat(false);
-    const QImage image = reader.read();
-    QPixmap pixmap = QPixmap::fromImage(
-        image, image.format() == QImage::Format_Indexed8 ? Qt::NoFormatConversion : Qt::AutoColor);
+    QPixmap pixmap = QPixmap::fromImage(reader.read());
     Q_ASSERT_X(!pixmap.isNull(), "assets::picture", "unknown asset id");
     pixmap.setDevicePixelRatio(twice ? 2.0 : 1.0);
     return pixmap;
