@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QImageReader>
 
+#include <future>
 #include <map>
 
 namespace assets {
@@ -16,21 +17,40 @@ QString resourcePath(std::string_view id, bool twice) {
     return QString(":/pictures/%1%2.png").arg(name, twice ? "@2x" : "");
 }
 
+bool wantsTwice() {
+    return qGuiApp->devicePixelRatio() >= kTwiceFrom;
+}
+
 // Read as PNG outright: left to guess the format, Qt would first load every image format plugin
-// and ask each of them, which slows the program's start.
-QPixmap read(std::string_view id, bool twice) {
-    QImageReader reader(resourcePath(id, twice), "png");
+// and ask each of them, which slows the program's start. Safe on any thread.
+QImage decode(const QString& path) {
+    QImageReader reader(path, "png");
     reader.setAutoDetectImageFormat(false);
-    QPixmap pixmap = QPixmap::fromImage(reader.read());
+    return reader.read();
+}
+
+QPixmap toPixmap(const QImage& image, bool twice) {
+    QPixmap pixmap = QPixmap::fromImage(image);
     Q_ASSERT_X(!pixmap.isNull(), "assets::picture", "unknown asset id");
     pixmap.setDevicePixelRatio(twice ? 2.0 : 1.0);
     return pixmap;
 }
 
+QPixmap read(std::string_view id, bool twice) {
+    return toPixmap(decode(resourcePath(id, twice)), twice);
+}
+
 } // namespace
 
 QPixmap loadPicture(std::string_view id) {
-    return read(id, qGuiApp->devicePixelRatio() >= kTwiceFrom);
+    return read(id, wantsTwice());
+}
+
+std::function<QPixmap()> loadPictureInBackground(std::string_view id) {
+    const bool twice = wantsTwice();
+    std::shared_future<QImage> decoded =
+        std::async(std::launch::async, decode, resourcePath(id, twice));
+    return [decoded, twice] { return toPixmap(decoded.get(), twice); };
 }
 
 QPixmap picture(std::string_view id) {

@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <QPixmap>
 
+#include <functional>
 #include <string_view>
 
 // Every picture of the program by its asset id. The pictures are generated at build time and
@@ -19,6 +20,11 @@ QPixmap picture(std::string_view id);
 // The same picture decoded afresh and kept by nobody else, so that it goes when its holder does:
 // for pictures of a window that is shown once.
 QPixmap loadPicture(std::string_view id);
+
+// The same as loadPicture, but decoded on a worker thread from now on; the function returned
+// waits for it and gives the picture, on the GUI thread. For a picture needed in a moment: the
+// first window's banner is decoded while that window is being made.
+std::function<QPixmap()> loadPictureInBackground(std::string_view id);
 
 // The icon under an id, with its picture at both resolutions; decoded afresh on every call, as
 // each window asks for its icon once and the icon goes with the window.

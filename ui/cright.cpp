@@ -52,7 +52,7 @@ Cright::Cright(std::function<QWidget*()> showMainWindow)
 // the covers a lower step over a higher one; later siblings are drawn on top.
 void Cright::createControls() {
     picture7_ = new platform::PictureBox(this, layout::kBannerBox,
-                                         [] { return assets::loadPicture(assets::kTitleBanner); },
+                                         assets::loadPictureInBackground(assets::kTitleBanner),
                                          {Qt::white});
     for (std::int16_t k = kLastStep; k >= 0; --k)
         picture1_.set(k, new platform::PictureBox(picture7_, layout::kCoverBoxes[k], {},
