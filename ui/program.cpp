@@ -15,15 +15,15 @@
 namespace ui {
 namespace {
 
-// The main window is made inside the title window's hand-over tick, and decoding its map and
-// preparing its text there would show it late. They are made ready while the title holds its
-// last picture: a tick made late then changes nothing on screen, and as the interval no longer
-// changes, the following ticks keep their schedule. The main window's other pictures are
-// decoded as they are first shown.
+// The main window is shown inside the title window's hand-over tick, and making it there, with
+// its native window, its map and its text, would show it late. All that is made ready while the
+// title holds its last picture: a tick made late then changes nothing on screen, and as the
+// interval no longer changes, the following ticks keep their schedule. The hand-over then only
+// shows the window. Its other pictures are decoded as they are first shown.
 constexpr int kWarmUpAfterMs = 760;
 
 void warmUpMainWindow() {
-    assets::picture(assets::kMapColored);
+    mainWindow().winId();
     QImage scratch(1, 1, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&scratch);
     painter.setFont(QApplication::font());
