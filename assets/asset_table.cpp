@@ -6,6 +6,14 @@
 #include <future>
 #include <map>
 
+// The pictures' resources are compiled into the same library; calling their initializer from
+// here links them into every program that uses this table.
+static int registerPictures() {
+    Q_INIT_RESOURCE(todofuken_pictures);
+    return 0;
+}
+[[maybe_unused]] static const int picturesRegistered = registerPictures();
+
 namespace assets {
 namespace {
 

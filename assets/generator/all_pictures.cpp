@@ -73,6 +73,7 @@ void drawAllPictures(const QString& dataDir, const QString& fontFamily,
     for (int size : appIconSizes) {
         writer.writeOther(QString("app_icon_%1.png").arg(size), drawAppIcon(appIslands, size));
     }
+    writer.writeResourceList("pictures.qrc", "/pictures");
 }
 
 } // namespace generator

@@ -1,6 +1,8 @@
 #include "assets/generator/picture_writer.h"
 
 #include <QList>
+#include <QSaveFile>
+#include <QXmlStreamWriter>
 
 #include <optional>
 #include <set>
@@ -64,6 +66,26 @@ void PictureWriter::write(const QString& id, int scale, const QImage& image) {
     }
     save(image, dir_.filePath(fileName));
     written_.push_back({fileName, image});
+}
+
+void PictureWriter::writeResourceList(const QString& fileName, const QString& prefix) const {
+    QSaveFile file(dir_.filePath(fileName));
+    if (!file.open(QIODevice::WriteOnly)) {
+        throw std::runtime_error("cannot write " + file.fileName().toStdString());
+    }
+    QXmlStreamWriter xml(&file);
+    xml.setAutoFormatting(true);
+    xml.writeStartDocument();
+    xml.writeStartElement("RCC");
+    xml.writeStartElement("qresource");
+    xml.writeAttribute("prefix", prefix);
+    for (const WrittenPicture& picture : written_) {
+        xml.writeTextElement("file", picture.fileName);
+    }
+    xml.writeEndDocument();
+    if (!file.commit()) {
+        throw std::runtime_error("cannot write " + file.fileName().toStdString());
+    }
 }
 
 void PictureWriter::writeOther(const QString& fileName, const QImage& image) const {

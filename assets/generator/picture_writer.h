@@ -28,6 +28,10 @@ public:
 
     const std::vector<WrittenPicture>& written() const { return written_; }
 
+    // A Qt resource collection of every picture written with write(), under the prefix: what
+    // the build embeds, so that it never lists the pictures itself.
+    void writeResourceList(const QString& fileName, const QString& prefix) const;
+
 private:
     QDir dir_;
     std::vector<WrittenPicture> written_;

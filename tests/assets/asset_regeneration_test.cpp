@@ -25,11 +25,12 @@ TEST(AssetRegeneration, DrawingAgainGivesIdenticalFiles) {
     ASSERT_EQ(generator.exitCode(), 0) << generator.readAllStandardError().toStdString();
 
     const QDir built(TODOFUKEN_PICTURE_DIR);
-    const QStringList files = built.entryList({"*.png"}, QDir::Files, QDir::Name);
+    const QStringList written = {"*.png", "*.qrc"};
+    const QStringList files = built.entryList(written, QDir::Files, QDir::Name);
     const qsizetype appIcons = QString(TODOFUKEN_APP_ICON_SIZES).split(',').size();
-    // Every id at 1x and 2x, the contact sheet and the application icons.
-    EXPECT_EQ(files.size(), 2 * assets::kIdCount + 1 + appIcons);
-    EXPECT_EQ(QDir(out.path()).entryList({"*.png"}, QDir::Files, QDir::Name), files);
+    // Every id at 1x and 2x, the contact sheet, the application icons and the resource list.
+    EXPECT_EQ(files.size(), 2 * assets::kIdCount + 1 + appIcons + 1);
+    EXPECT_EQ(QDir(out.path()).entryList(written, QDir::Files, QDir::Name), files);
     for (const QString& name : files) {
         EXPECT_EQ(contents(out.filePath(name)), contents(built.filePath(name)))
             << name.toStdString();
