@@ -50,9 +50,11 @@ void ModuleSoundPlayer::playFile(const std::string& fileName) {
         module_->playFile(fileName);
 }
 
+// The module is loaded once: a load that failed is not tried again at the next start.
 void ModuleSoundPlayer::prepare() {
-    if (!module_ && !loading_.valid())
-        loading_ = std::async(std::launch::async, load, modulePath_.toStdString());
+    if (!modulePath_.isEmpty())
+        loading_ =
+            std::async(std::launch::async, load, std::exchange(modulePath_, {}).toStdString());
 }
 
 QString ModuleSoundPlayer::besideProgram() {

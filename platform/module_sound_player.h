@@ -30,7 +30,7 @@ public:
     static QString besideProgram();
 
 private:
-    QString modulePath_;
+    QString modulePath_; // empty once its load has started
     std::future<std::unique_ptr<quiz::SoundPlayer>> loading_;
     std::unique_ptr<quiz::SoundPlayer> module_;
 };

@@ -13,15 +13,21 @@
 
 namespace {
 
-// Plays once, having first readied the player or not, and ends it, which waits for a load still
-// running. What the player said on stderr is given back.
+// Two games' worth of plays, each game readied as a start readies it, or not; then the player
+// ends, which waits for a load still running. What the player said on stderr is given back.
 std::string play(const QString& modulePath, bool prepared = true) {
     testing::internal::CaptureStderr();
     {
         platform::ModuleSoundPlayer player(modulePath);
-        if (prepared)
-            player.prepare();
-        player.playFile(quiz::kCorrectSoundFile);
+        for (int game = 0; game < 2; ++game) {
+            if (prepared)
+                player.prepare();
+            // Long enough for a load to end and its result to be taken by a play.
+            for (int drop = 0; drop < 20; ++drop) {
+                player.playFile(quiz::kCorrectSoundFile);
+                QTest::qWait(10);
+            }
+        }
     }
     return testing::internal::GetCapturedStderr();
 }
