@@ -6,10 +6,11 @@
 #include <future>
 #include <map>
 
-// The pictures' resources are compiled into the same library; calling their initializer from
-// here links them into every program that uses this table.
+// The pictures' resources, one for each scale, are compiled into the same library; calling
+// their initializers from here links them into every program that uses this table.
 static int registerPictures() {
     Q_INIT_RESOURCE(todofuken_pictures);
+    Q_INIT_RESOURCE(todofuken_pictures_2x);
     return 0;
 }
 [[maybe_unused]] static const int picturesRegistered = registerPictures();
@@ -31,43 +32,48 @@ bool wantsTwice() {
 
 // Read as PNG outright: left to guess the format, Qt would first load every image format plugin
 // and ask each of them, which slows the program's start. Safe on any thread.
-QImage decode(const QString& path) {
-    QImageReader reader(path, "png");
+QImage decode(std::string_view id, bool twice) {
+    QImageReader reader(resourcePath(id, twice), "png");
     reader.setAutoDetectImageFormat(false);
-    return reader.read();
-}
-
-QPixmap toPixmap(const QImage& image, bool twice) {
-    QPixmap pixmap = QPixmap::fromImage(image);
-    Q_ASSERT_X(!pixmap.isNull(), "assets::picture", "unknown asset id");
-    pixmap.setDevicePixelRatio(twice ? 2.0 : 1.0);
-    return pixmap;
+    QImage image = reader.read();
+    Q_ASSERT_X(!image.isNull(), "assets::picture", "unknown asset id");
+    image.setDevicePixelRatio(twice ? 2.0 : 1.0);
+    return image;
 }
 
 QPixmap read(std::string_view id, bool twice) {
-    return toPixmap(decode(resourcePath(id, twice)), twice);
+    return QPixmap::fromImage(decode(id, twice));
+}
+
+// Every caller asking for an id gets the one copy, made on the first call.
+template <typename Kept> Kept cached(std::string_view id, Kept (*load)(std::string_view)) {
+    static std::map<std::string, Kept, std::less<>> cache;
+    auto found = cache.find(id);
+    if (found == cache.end())
+        found = cache.emplace(std::string(id), load(id)).first;
+    return found->second;
 }
 
 } // namespace
 
-QPixmap loadPicture(std::string_view id) {
-    return read(id, wantsTwice());
-}
-
-std::function<QPixmap()> loadPictureInBackground(std::string_view id) {
-    const bool twice = wantsTwice();
-    std::shared_future<QImage> decoded =
-        std::async(std::launch::async, decode, resourcePath(id, twice));
-    return [decoded, twice] { return toPixmap(decoded.get(), twice); };
-}
-
 QPixmap picture(std::string_view id) {
-    static std::map<std::string, QPixmap, std::less<>> cache;
-    auto found = cache.find(id);
-    if (found == cache.end()) {
-        found = cache.emplace(std::string(id), loadPicture(id)).first;
-    }
-    return found->second;
+    return cached<QPixmap>(id, [](std::string_view id) { return read(id, wantsTwice()); });
+}
+
+platform::Picture unscaledPicture(std::string_view id) {
+    return cached<platform::Picture>(id, loadPicture);
+}
+
+platform::Picture loadPicture(std::string_view id) {
+    return platform::Picture(decode(id, wantsTwice()));
+}
+
+std::function<platform::Picture()> loadPictureInBackground(std::string_view id) {
+    std::shared_future<platform::Picture> loaded =
+        std::async(std::launch::async, [path = std::string(id), twice = wantsTwice()] {
+            return platform::Picture(decode(path, twice));
+        });
+    return [loaded] { return loaded.get(); };
 }
 
 QIcon icon(std::string_view id) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "assets/asset_ids.h"
+#include "platform/picture.h"
 
 #include <QIcon>
 #include <QPixmap>
@@ -17,14 +18,18 @@ namespace assets {
 // whole run, shared by everyone who asks. An unknown id is a programming error.
 QPixmap picture(std::string_view id);
 
-// The same picture decoded afresh and kept by nobody else, so that it goes when its holder does:
-// for pictures of a window that is shown once.
-QPixmap loadPicture(std::string_view id);
+// The same picture for drawing at its own size, in a picture box or behind a window; loaded
+// once and shared like the above. A map, mostly of one colour, takes much less memory so.
+platform::Picture unscaledPicture(std::string_view id);
+
+// The same, decoded afresh and kept by nobody else, so that it goes when its holder does: for
+// pictures of a window that is shown once.
+platform::Picture loadPicture(std::string_view id);
 
 // The same as loadPicture, but decoded on a worker thread from now on; the function returned
 // waits for it and gives the picture, on the GUI thread. For a picture needed in a moment: the
 // first window's banner is decoded while that window is being made.
-std::function<QPixmap()> loadPictureInBackground(std::string_view id);
+std::function<platform::Picture()> loadPictureInBackground(std::string_view id);
 
 // The icon under an id, with its picture at both resolutions; decoded afresh on every call, as
 // each window asks for its icon once and the icon goes with the window.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/picture.h"
+
 #include <QPixmap>
 
 #include <functional>
@@ -7,15 +9,17 @@
 namespace platform {
 
 // Where a control gets its picture from: asked when the picture is first needed, and only then.
+// Images stretch a pixmap to their box; picture boxes and windows draw a picture at its size.
 using PictureSource = std::function<QPixmap()>;
+using UnscaledPictureSource = std::function<Picture()>;
 
 // A picture that is decoded when it is first needed and kept from then on, so that a control
 // that is never shown costs nothing. An empty source is no picture.
-class DeferredPicture {
+template <typename Kept> class DeferredPicture {
 public:
-    explicit DeferredPicture(PictureSource source) : source_(std::move(source)) {}
+    explicit DeferredPicture(std::function<Kept()> source) : source_(std::move(source)) {}
 
-    const QPixmap& get() const {
+    const Kept& get() const {
         if (source_) {
             picture_ = source_();
             source_ = nullptr;
@@ -24,8 +28,8 @@ public:
     }
 
 private:
-    mutable PictureSource source_;
-    mutable QPixmap picture_;
+    mutable std::function<Kept()> source_;
+    mutable Kept picture_;
 };
 
 } // namespace platform

@@ -43,7 +43,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    DeferredPicture picture_;
+    DeferredPicture<QPixmap> picture_;
     QPixmap stretched_; // the picture at the box's size in device pixels
     Placement place_;
     bool clickable_ = true;

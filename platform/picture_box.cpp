@@ -3,11 +3,12 @@
 #include "platform/placement.h"
 #include "platform/window.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace platform {
 
-PictureBox::PictureBox(QWidget* parent, const TwipRect& box, PictureSource picture,
+PictureBox::PictureBox(QWidget* parent, const TwipRect& box, UnscaledPictureSource picture,
                        const PictureBoxStyle& style)
     : QWidget(parent), picture_(std::move(picture)), style_(style) {
     setGeometry(pixelRect(box));
@@ -15,12 +16,21 @@ PictureBox::PictureBox(QWidget* parent, const TwipRect& box, PictureSource pictu
     setMouseTracking(true);
 }
 
-void PictureBox::paintEvent(QPaintEvent*) {
+// Painted one rectangle of the region at a time, as the window is: where other boxes lie over
+// this one, the region has many rectangles, and painting through all of them at once would
+// send every row through Qt's span functions and its thread pool.
+void PictureBox::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.fillRect(rect(), style_.background);
     const int inset = style_.border ? 1 : 0;
-    painter.setClipRect(rect().adjusted(inset, inset, -inset, -inset));
-    painter.drawPixmap(inset, inset, picture());
+    const QRect inside = rect().adjusted(inset, inset, -inset, -inset);
+    for (const QRect& dirty : event->region()) {
+        painter.setClipRect(dirty);
+        painter.fillRect(dirty, style_.background);
+        // The picture is drawn inside the border and no further.
+        painter.translate(inset, inset);
+        picture().paint(painter, QRectF((dirty & inside).translated(-inset, -inset)));
+        painter.translate(-inset, -inset);
+    }
     if (style_.border) {
         painter.setClipping(false);
         painter.setPen(palette().color(QPalette::WindowText));

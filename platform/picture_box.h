@@ -21,10 +21,10 @@ class PictureBox : public QWidget {
     Q_OBJECT
 
 public:
-    PictureBox(QWidget* parent, const TwipRect& box, PictureSource picture,
+    PictureBox(QWidget* parent, const TwipRect& box, UnscaledPictureSource picture,
                const PictureBoxStyle& style);
 
-    const QPixmap& picture() const { return picture_.get(); }
+    const Picture& picture() const { return picture_.get(); }
     QColor background() const { return style_.background; }
 
 protected:
@@ -32,7 +32,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    DeferredPicture picture_;
+    DeferredPicture<Picture> picture_;
     PictureBoxStyle style_;
 };
 

@@ -65,7 +65,7 @@ void Window::moveEvent(QMoveEvent* event) {
     }
 }
 
-void Window::setPicture(const QPixmap& picture) {
+void Window::setPicture(const Picture& picture) {
     picture_ = picture;
     update();
 }
@@ -82,15 +82,11 @@ void Window::reportPointerMove(QWidget* source, const QMouseEvent* event) {
 void Window::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const QRectF pictureRect(QPointF(0, 0), picture_.deviceIndependentSize());
-    const qreal ratio = picture_.devicePixelRatio();
     for (const QRect& dirty : event->region()) {
         painter.setClipRect(dirty);
-        const QRectF shown = QRectF(dirty) & pictureRect;
-        if (shown != QRectF(dirty))
+        if (!pictureRect.contains(QRectF(dirty)))
             painter.fillRect(dirty, palette().color(QPalette::Base));
-        if (!shown.isEmpty())
-            painter.drawPixmap(shown, picture_,
-                               QRectF(shown.topLeft() * ratio, shown.size() * ratio));
+        picture_.paint(painter, QRectF(dirty));
     }
     if (!painted_) {
         painted_ = true;

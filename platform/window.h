@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/picture.h"
 #include "platform/twips.h"
 
-#include <QPixmap>
 #include <QWidget>
 
 #include <cstdint>
@@ -27,8 +27,8 @@ public:
     // Client area size and its designed top-left corner on the screen.
     void setClientGeometry(const TwipRect& twips);
 
-    QPixmap picture() const { return picture_; }
-    void setPicture(const QPixmap& picture);
+    const Picture& picture() const { return picture_; }
+    void setPicture(const Picture& picture);
 
     // Called by the controls for moves that reach them instead of the window.
     void reportPointerMove(QWidget* source, const QMouseEvent* event);
@@ -50,7 +50,7 @@ protected:
 private:
     void fitOnItsScreen();
 
-    QPixmap picture_;
+    Picture picture_;
     QRect designedClient_;
     bool shownBefore_ = false;
     // A window manager adds its frame only once the window is on the screen; the place is fitted

@@ -18,7 +18,7 @@ constexpr std::int16_t kLastStep = layout::kStepCount - 1;
 constexpr std::int16_t kHandOverFrame = 27;
 
 // The title window is shown once, so its pictures are its own and go with it.
-QPixmap ballPicture(std::int16_t step) {
+platform::Picture ballPicture(std::int16_t step) {
     return step == kLastStep ? assets::loadPicture(assets::kGlobe)
                              : assets::loadPicture(assets::ballId(step));
 }

@@ -29,7 +29,7 @@ Form1::Form1(std::unique_ptr<quiz::SoundPlayer> sound, std::unique_ptr<quiz::Ran
     setWindowTitle(QString::fromUtf8(quiz::shown_text::kMainWindowCaption));
     setWindowIcon(assets::icon(assets::kIconMain));
     setClientGeometry(layout::kClientArea);
-    setPicture(assets::picture(assets::kMapColored));
+    setPicture(assets::unscaledPicture(assets::kMapColored));
     createControls();
 
     quiz::GameControls controls;
@@ -76,9 +76,11 @@ void Form1::createControls() {
         this, layout::kCommand2, QString::fromUtf8(layout::kCommand2Caption), layout::kLightGreen);
     const platform::PictureBoxStyle boxStyle{windowColour(), true};
     picture1_ = new platform::PictureBox(
-        this, layout::kPicture1, [] { return assets::picture(assets::kMapBlank); }, boxStyle);
+        this, layout::kPicture1, [] { return assets::unscaledPicture(assets::kMapBlank); },
+        boxStyle);
     picture2_ = new platform::PictureBox(
-        this, layout::kPicture2, [] { return assets::picture(assets::kMapColored); }, boxStyle);
+        this, layout::kPicture2, [] { return assets::unscaledPicture(assets::kMapColored); },
+        boxStyle);
     picture1_->hide();
     picture2_->hide();
     command3_ = new platform::Button(

@@ -7,8 +7,6 @@
 #include "ui/form1.h"
 
 #include <QApplication>
-#include <QImage>
-#include <QPainter>
 #include <QPointer>
 #include <QTimer>
 
@@ -16,18 +14,16 @@ namespace ui {
 namespace {
 
 // The main window is shown inside the title window's hand-over tick, and making it there, with
-// its native window, its map and its text, would show it late. All that is made ready while the
-// title holds its last picture: a tick made late then changes nothing on screen, and as the
-// interval no longer changes, the following ticks keep their schedule. The hand-over then only
-// shows the window. Its other pictures are decoded as they are first shown.
+// its native window and its map, would show it late. All that is made ready while the title
+// holds its last picture: a tick made late then changes nothing on screen, and as the interval
+// no longer changes, the following ticks keep their schedule. The hand-over then only shows the
+// window. Its text is laid out when it first paints, once it is on the screen, and its other
+// pictures are decoded as they are first shown: drawing every text the game can show ahead of
+// time kept the glyphs of all 47 names in memory for the whole run.
 constexpr int kWarmUpAfterMs = 760;
 
 void warmUpMainWindow() {
     mainWindow().winId();
-    QImage scratch(1, 1, QImage::Format_ARGB32_Premultiplied);
-    QPainter painter(&scratch);
-    painter.setFont(QApplication::font());
-    painter.drawText(0, 0, QString::fromUtf8(quiz::shown_text::allText()));
 }
 
 } // namespace

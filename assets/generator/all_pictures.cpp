@@ -73,7 +73,11 @@ void drawAllPictures(const QString& dataDir, const QString& fontFamily,
     for (int size : appIconSizes) {
         writer.writeOther(QString("app_icon_%1.png").arg(size), drawAppIcon(appIslands, size));
     }
-    writer.writeResourceList("pictures.qrc", "/pictures");
+    // Kept apart, the pictures of the scale a screen does not use are never read, nor paged in.
+    for (int scale : kScales) {
+        const QString name = scale == 1 ? "pictures.qrc" : QString("pictures@%1x.qrc").arg(scale);
+        writer.writeResourceList(name, "/pictures", scale);
+    }
 }
 
 } // namespace generator

@@ -8,8 +8,8 @@
 
 // Draws every picture asset at 1x and 2x from the derived data in `dataDir` and writes them,
 // then the contact sheet, then the application icon at each of `appIconSizes` pixels as
-// `app_icon_SIZE.png`, and last `pictures.qrc`, the resource collection of the pictures the
-// program embeds.
+// `app_icon_SIZE.png`, and last the resource collections of the pictures the program embeds, one
+// for each scale: `pictures.qrc` and `pictures@2x.qrc`.
 namespace generator {
 
 void drawAllPictures(const QString& dataDir, const QString& fontFamily,

@@ -65,10 +65,11 @@ void PictureWriter::write(const QString& id, int scale, const QImage& image) {
         throw std::runtime_error(fileName.toStdString() + " has partly transparent pixels");
     }
     save(image, dir_.filePath(fileName));
-    written_.push_back({fileName, image});
+    written_.push_back({fileName, scale, image});
 }
 
-void PictureWriter::writeResourceList(const QString& fileName, const QString& prefix) const {
+void PictureWriter::writeResourceList(const QString& fileName, const QString& prefix,
+                                      int scale) const {
     QSaveFile file(dir_.filePath(fileName));
     if (!file.open(QIODevice::WriteOnly)) {
         throw std::runtime_error("cannot write " + file.fileName().toStdString());
@@ -80,7 +81,9 @@ void PictureWriter::writeResourceList(const QString& fileName, const QString& pr
     xml.writeStartElement("qresource");
     xml.writeAttribute("prefix", prefix);
     for (const WrittenPicture& picture : written_) {
-        xml.writeTextElement("file", picture.fileName);
+        if (picture.scale == scale) {
+            xml.writeTextElement("file", picture.fileName);
+        }
     }
     xml.writeEndDocument();
     if (!file.commit()) {

@@ -12,6 +12,7 @@ namespace generator {
 
 struct WrittenPicture {
     QString fileName;
+    int scale;
     QImage image;
 };
 
@@ -28,9 +29,9 @@ public:
 
     const std::vector<WrittenPicture>& written() const { return written_; }
 
-    // A Qt resource collection of every picture written with write(), under the prefix: what
-    // the build embeds, so that it never lists the pictures itself.
-    void writeResourceList(const QString& fileName, const QString& prefix) const;
+    // A Qt resource collection of every picture written with write() at the scale, under the
+    // prefix: what the build embeds, so that it never lists the pictures itself.
+    void writeResourceList(const QString& fileName, const QString& prefix, int scale) const;
 
 private:
     QDir dir_;

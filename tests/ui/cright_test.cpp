@@ -66,13 +66,13 @@ TEST_F(CrightTest, BallBoxesClipTheirPicturesAndTheLastHoldsTheGlobe) {
 
 // The title window is shown once: nothing else keeps its pictures, so they go with it.
 TEST_F(CrightTest, PicturesGoWithTheWindow) {
-    std::vector<QPixmap> held = {title->Picture7().picture()};
+    std::vector<platform::Picture> held = {title->Picture7().picture()};
     for (std::int16_t k = 0; k < kSteps; ++k)
         held.push_back(title->Picture8(k).picture());
-    for (const QPixmap& picture : held)
+    for (const platform::Picture& picture : held)
         EXPECT_FALSE(picture.isDetached());
     delete title.data();
-    for (const QPixmap& picture : held)
+    for (const platform::Picture& picture : held)
         EXPECT_TRUE(picture.isDetached());
 }
 

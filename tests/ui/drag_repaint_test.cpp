@@ -132,7 +132,7 @@ TEST(ImageStretch, LooksAsItsPictureDrawnStretchedToItsBox) {
             ground.setPixel(x, y, qRgb(x * 2, y * 2, (x + y) % 2 ? 255 : 0));
     platform::Window window;
     window.setClientGeometry({0, 0, 1800, 1350});
-    window.setPicture(QPixmap::fromImage(ground));
+    window.setPicture(platform::Picture(ground));
     window.show();
     for (const QSize pictureSize : {QSize(90, 71), QSize(17, 13)}) {
         QImage drawn(pictureSize, QImage::Format_ARGB32);

@@ -35,7 +35,7 @@ TEST_F(Form1Layout, WindowHasItsClientAreaPlaceCaptionIconAndMap) {
     EXPECT_EQ(form.geometry(), QRect(177, 55, 644, 612));
     EXPECT_FALSE(form.windowTitle().isEmpty());
     EXPECT_FALSE(form.windowIcon().isNull());
-    EXPECT_EQ(form.picture().cacheKey(), assets::picture(assets::kMapColored).cacheKey());
+    EXPECT_EQ(form.picture().cacheKey(), assets::unscaledPicture(assets::kMapColored).cacheKey());
     EXPECT_EQ(form.picture().deviceIndependentSize(), QSizeF(660, 580));
 }
 
@@ -136,9 +136,10 @@ TEST_F(Form1Layout, LabelsAreOpaqueEmptyAndStyled) {
 }
 
 TEST_F(Form1Layout, HiddenBoxesHoldBothMapsAndTheClockIsStopped) {
-    EXPECT_EQ(form.Picture1().picture().cacheKey(), assets::picture(assets::kMapBlank).cacheKey());
+    EXPECT_EQ(form.Picture1().picture().cacheKey(),
+              assets::unscaledPicture(assets::kMapBlank).cacheKey());
     EXPECT_EQ(form.Picture2().picture().cacheKey(),
-              assets::picture(assets::kMapColored).cacheKey());
+              assets::unscaledPicture(assets::kMapColored).cacheKey());
     EXPECT_FALSE(form.Timer1().isEnabled());
     EXPECT_EQ(form.Timer1().interval(), 1000);
 }
