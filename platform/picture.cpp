@@ -112,10 +112,28 @@ void Picture::fillPlain(QPainter& painter, const QRect& area) const {
         painter.fillRect(area, pixels_->plain);
 }
 
+// Draws the part of the band in the row: its stretches and the plain colour around them. When
+// no stretch lies in the row, draws nothing and returns false.
+bool Picture::paintBand(QPainter& painter, const Band& band, const QRect& row) const {
+    int left = row.left();
+    for (const Stretch& stretch : band.stretches) {
+        const QRect drawn = stretch.place & row;
+        if (drawn.isEmpty())
+            continue;
+        fillPlain(painter, QRect(left, row.top(), drawn.left() - left, row.height()));
+        painter.drawImage(drawn.topLeft(), stretch.pixels,
+                          drawn.translated(-stretch.place.topLeft()));
+        left = drawn.left() + drawn.width();
+    }
+    if (left == row.left())
+        return false;
+    fillPlain(painter, QRect(left, row.top(), row.left() + row.width() - left, row.height()));
+    return true;
+}
+
 // Drawn in the picture's own pixels, so that on a screen of the ratio it was made for each
-// stretch is a straight copy, not a scaled one. Every pixel is written once: the plain colour
-// around the stretches, the stretches from their own pixels; bands that show only the plain
-// colour here are filled together.
+// stretch is a straight copy, not a scaled one. Every pixel is written once; neighbouring rows
+// that show only the plain colour here are filled together.
 void Picture::paint(QPainter& painter, const QRectF& part) const {
     if (!pixels_)
         return;
@@ -131,23 +149,12 @@ void Picture::paint(QPainter& painter, const QRectF& part) const {
         const QRect row = QRect(0, band.top, pixels_->size.width(), band.height) & shown;
         if (row.isEmpty())
             continue;
-        int left = row.left();
-        for (const Stretch& stretch : band.stretches) {
-            const QRect drawn = stretch.place & row;
-            if (drawn.isEmpty())
-                continue;
+        if (paintBand(painter, band, row)) {
             fillPlain(painter, plainRows);
             plainRows = QRect();
-            fillPlain(painter, QRect(left, row.top(), drawn.left() - left, row.height()));
-            painter.drawImage(drawn.topLeft(), stretch.pixels,
-                              drawn.translated(-stretch.place.topLeft()));
-            left = drawn.left() + drawn.width();
+        } else {
+            plainRows |= row;
         }
-        const QRect rest(left, row.top(), row.left() + row.width() - left, row.height());
-        if (left == row.left())
-            plainRows |= rest;
-        else
-            fillPlain(painter, rest);
     }
     fillPlain(painter, plainRows);
     painter.setWorldTransform(world);

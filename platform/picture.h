@@ -57,6 +57,7 @@ private:
         std::vector<Band> bands;
     };
 
+    bool paintBand(QPainter& painter, const Band& band, const QRect& row) const;
     void fillPlain(QPainter& painter, const QRect& area) const;
 
     std::shared_ptr<const Pixels> pixels_;
