@@ -13,9 +13,9 @@ namespace platform {
 
 // A picture drawn at its own size, as a window's background or in a picture box. A picture of
 // at most 256 colours is held as its commonest colour and, band by band, the stretches where
-// other colours show: a map that is mostly sea keeps a quarter of its pixels, and draws as fast
-// as whole, the sea being a fill and the rest straight copies. Other pictures are held whole.
-// Copies share the pixels.
+// other colours show: a map that is mostly sea keeps a third of its pixels, the sea being a fill
+// and the rest straight copies. It draws a little slower than whole, the bands costing more
+// calls than one copy. Other pictures are held whole. Copies share the pixels.
 class Picture {
 public:
     Picture() = default;

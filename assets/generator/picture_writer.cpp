@@ -40,7 +40,8 @@ std::optional<QList<QRgb>> fewOpaqueColours(const QImage& image) {
 }
 
 // Opaque pictures of few colours (the maps) are written with a palette: the map's file is a
-// third smaller so, and decoded in half the time. The program still holds it at four bytes a
+// third smaller so, and decoded in half the time. The palette also tells the program that the
+// picture may be held around its commonest colour; what it keeps of the rest is at four bytes a
 // pixel, since drawing through a palette made each step of a drag cost three times as much.
 void save(const QImage& image, const QString& path) {
     const auto palette = fewOpaqueColours(image);
