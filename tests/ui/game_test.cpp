@@ -4,9 +4,12 @@
 
 #include <algorithm>
 #include <array>
+#include <fstream>
 #include <functional>
 #include <numeric>
 #include <ostream>
+#include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -18,32 +21,35 @@ constexpr int kPieces = quiz::kPrefectureCount;
 constexpr int kCells = quiz::QuizState::kCells;
 const std::string kSoundFile = "seikai2.wav";
 
-// Where each piece belongs on the map, written out here so that the window is checked against
-// the map and not against its own table.
+// Where each piece belongs on the map, read from the data file that the program's table is
+// written from, so that the window is checked against the facts and not against its own table.
 struct DesignedPiece {
-    const char* name;
+    std::string name;
     std::int16_t left;
     std::int16_t top;
 };
 
-constexpr std::array<DesignedPiece, kPieces> kDesigned = {{
-    {"山口県", 1740, 5265}, {"山形県", 6810, 2085},   {"和歌山県", 4245, 5565},
-    {"静岡県", 5610, 4665}, {"三重県", 4740, 4980},   {"愛知県", 5235, 4830},
-    {"茨城県", 6900, 3615}, {"山梨県", 6105, 4395},   {"富山県", 5280, 3675},
-    {"鳥取県", 3120, 4665}, {"栃木県", 6735, 3540},   {"東京都", 6585, 4440},
-    {"徳島県", 3435, 5700}, {"千葉県", 7065, 4335},   {"島根県", 2265, 4140},
-    {"滋賀県", 4650, 4590}, {"埼玉県", 6435, 4200},   {"佐賀県", 1065, 6105},
-    {"大阪府", 4260, 5115}, {"沖縄県", 2520, 7350},   {"岡山県", 3165, 4875},
-    {"大分県", 1710, 6000}, {"新潟県", 5775, 2505},   {"奈良県", 4545, 5280},
-    {"長崎県", 375, 5235},  {"長野県", 5610, 3630},   {"宮崎県", 1590, 6720},
-    {"宮城県", 7260, 2130}, {"京都府", 4140, 4545},   {"熊本県", 1140, 6405},
-    {"高知県", 2790, 5970}, {"神奈川県", 6540, 4650}, {"鹿児島県", 960, 7110},
-    {"香川県", 3360, 5430}, {"岩手県", 7440, 1065},   {"石川県", 4995, 3255},
-    {"兵庫県", 3720, 4635}, {"福島県", 6630, 2910},   {"福岡県", 1200, 5760},
-    {"福井県", 4485, 4170}, {"北海道", 1230, 1170},   {"広島県", 2475, 5010},
-    {"群馬県", 6195, 3585}, {"岐阜県", 4995, 4080},   {"愛媛県", 2250, 5685},
-    {"青森県", 6885, 270},  {"秋田県", 6855, 1080},
-}};
+std::vector<DesignedPiece> readDesignedPieces() {
+    std::ifstream file(TODOFUKEN_PREFECTURE_FACTS);
+    std::vector<DesignedPiece> pieces;
+    for (std::string line; std::getline(file, line);) {
+        if (line.empty() || line.front() == '#')
+            continue;
+        std::istringstream fields(line);
+        std::string index, name, outline;
+        DesignedPiece piece;
+        std::getline(fields, index, '\t');
+        std::getline(fields, piece.name, '\t');
+        std::getline(fields, outline, '\t');
+        fields >> piece.left >> piece.top;
+        pieces.push_back(piece);
+    }
+    if (pieces.size() != kPieces)
+        throw std::runtime_error("no 47 prefectures in " TODOFUKEN_PREFECTURE_FACTS);
+    return pieces;
+}
+
+const std::vector<DesignedPiece> kDesigned = readDesignedPieces();
 
 std::vector<int> shownPieces(ui::Form1& form) {
     std::vector<int> shown;

@@ -4,7 +4,6 @@ import { mkdirSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
-import { loadBoxes } from './lib/boxes.mjs';
 import { dropFarIslets, fitInset, fitWarp, INSETS, mainlandTransform, OKINAWA,
   withoutAmami } from './lib/fit.mjs';
 import { mapRings, pointInRings } from './lib/geometry.mjs';
@@ -13,10 +12,11 @@ import { APP_ICON, iconRings, WINDOW_ICON } from './lib/icon.mjs';
 import { interiorPoint } from './lib/interior.mjs';
 import { lakeInOutlineUnits, loadLakeRing } from './lib/lake.mjs';
 import { loadOutlines } from './lib/outlines.mjs';
+import { BOXES as boxes, indexOfOutline } from './lib/prefectures.mjs';
 import { printFit } from './lib/report.mjs';
 import { ringLine, writeData } from './lib/write.mjs';
 
-const SHIGA = 15;
+const SHIGA = indexOfOutline('Shiga');
 const OUTLINE_SOURCE = [
   'Source: @svg-maps/japan 2.0.0 (based on the work of MapSVG), licence CC BY 4.0.',
   'Changed: projected into map pixels, fitted to the piece boxes, insets moved, islets dropped.',
@@ -27,7 +27,6 @@ const root = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
 const dataDir = process.argv[2] ?? join(root, 'assets', 'data');
 mkdirSync(dataDir, { recursive: true });
 
-const boxes = loadBoxes(join(root, 'quiz', 'prefecture_table.cpp'));
 const raw = loadOutlines();
 
 const mainland = new Map();

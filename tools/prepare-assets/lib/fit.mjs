@@ -2,12 +2,13 @@
 // two insets fitted into their own boxes, far islets left out, then one smooth warp of all
 // mainland outlines together so that shared borders stay shared.
 import { bbox, largestRing, mapRings, pointInRing } from './geometry.mjs';
+import { indexOfOutline } from './prefectures.mjs';
 import { fitSpline } from './tps.mjs';
 
-export const HOKKAIDO = 40;
-export const OKINAWA = 19;
+export const HOKKAIDO = indexOfOutline('Hokkaido');
+export const OKINAWA = indexOfOutline('Okinawa');
 // Its box is wider than the prefecture, so its left and right edges are not pulled.
-export const WIDE_BOX = 44;
+export const WIDE_BOX = indexOfOutline('Ehime');
 export const INSETS = [HOKKAIDO, OKINAWA];
 
 // The map is drawn inside this pixel frame; the rest of the picture stays white.

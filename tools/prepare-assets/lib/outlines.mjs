@@ -1,15 +1,7 @@
 // Reads the prefecture outlines of the SVG map package and orders them by prefecture index.
 import japan from '@svg-maps/japan';
 
-// The package's romaji names in the order of the prefecture table (the game's index order).
-export const NAMES_BY_INDEX = [
-  'Yamaguchi', 'Yamagata', 'Wakayama', 'Shizuoka', 'Mie', 'Aichi', 'Ibaraki', 'Yamanashi',
-  'Toyama', 'Tottori', 'Tochigi', 'Tokyo', 'Tokushima', 'Chiba', 'Shimane', 'Shiga',
-  'Saitama', 'Saga', 'Osaka', 'Okinawa', 'Okayama', 'Oita', 'Niigata', 'Nara',
-  'Nagasaki', 'Nagano', 'Miyazaki', 'Miyagi', 'Kyoto', 'Kumamoto', 'Kochi', 'Kanagawa',
-  'Kagoshima', 'Kagawa', 'Iwate', 'Ishikawa', 'Hyogo', 'Fukushima', 'Fukuoka', 'Fukui',
-  'Hokkaido', 'Hiroshima', 'Gunma', 'Gifu', 'Ehime', 'Aomori', 'Akita',
-];
+import { OUTLINE_NAMES } from './prefectures.mjs';
 
 // The package draws every outline with relative moves and close commands only; after a close
 // the pen is back at the start of the closed ring, which is where the next move counts from.
@@ -48,7 +40,7 @@ export function parsePath(d) {
 
 export function loadOutlines() {
   const byName = new Map(japan.locations.map((l) => [l.name, l]));
-  return NAMES_BY_INDEX.map((name) => {
+  return OUTLINE_NAMES.map((name) => {
     const location = byName.get(name);
     if (!location) throw new Error(`no outline named ${name}`);
     return parsePath(location.path);
