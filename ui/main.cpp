@@ -8,6 +8,7 @@ int main(int argc, char* argv[]) {
     ui::reportMissingDisplayCleanly();
     QApplication app(argc, argv);
     ui::setApplicationIdentity();
+    ui::endWithTheLastWindow();
     ui::openFirstWindow();
     platform::exitWithoutTeardown(app.exec());
 }
