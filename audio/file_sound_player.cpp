@@ -73,15 +73,18 @@ std::shared_ptr<const SoundClip> FileSoundPlayer::clipFor(const std::string& fil
         adoptLoaded();
         if (known_ && known_->identity == *identity)
             return orChime(known_->clip);
-        if (!loading_)
-            startLoading(fileName);
-    } while (loading_->sound.wait_until(deadline) == std::future_status::ready &&
+        // Once per state of the file: one that vanished or changed again while it was read is
+        // not read over and over until the deadline; the next play finds its new state.
+        if (!loading_ && loadedState_ != identity)
+            startLoading(fileName, *identity);
+    } while (loading_ && loading_->sound.wait_until(deadline) == std::future_status::ready &&
              Clock::now() < deadline);
     // Not ready in time: the sound from before plays now, the new one from a later play on.
     return orChime(known_ ? known_->clip : nullptr);
 }
 
-void FileSoundPlayer::startLoading(const std::string& fileName) {
+void FileSoundPlayer::startLoading(const std::string& fileName, const FileIdentity& identity) {
+    loadedState_ = identity;
     loading_ = Loading{fileName, std::async(std::launch::async, load_, fileName)};
 }
 

@@ -63,7 +63,7 @@ private:
     void run();
     std::shared_ptr<const SoundClip> clipFor(const std::string& fileName,
                                              Clock::time_point deadline);
-    void startLoading(const std::string& fileName);
+    void startLoading(const std::string& fileName, const FileIdentity& identity);
     void adoptLoaded();
     std::shared_ptr<const SoundClip> orChime(std::shared_ptr<const SoundClip> clip) const;
 
@@ -75,6 +75,7 @@ private:
     // Only the worker thread touches these.
     std::optional<Known> known_;
     std::optional<Loading> loading_;
+    std::optional<FileIdentity> loadedState_; // the state of the file the last load was for
     std::set<FileIdentity> reported_;
 
     // Handed over between the caller and the worker thread.

@@ -2,11 +2,14 @@
 
 namespace platform {
 
-// Ends the process with the status at once: output is flushed, but no destructor runs. Nothing is
-// saved, and the sound's worker threads may still be reading a file or feeding the sound server;
-// leaving at once keeps them from running into a half torn-down program. A build with the leak
-// checker runs its check first, as a normal exit would, while everything still in use is reachable
-// from the caller's stack.
+// Ends the process with the status at once: no destructor runs and no window is deleted. Output
+// is flushed, a line that another thread is writing being finished first, so no message is cut.
+// Threads still at work stop wherever they are: a read of the sound file stuck on a file system
+// that stopped answering, or a wait on a sound server that no longer answers, cannot hold the end
+// up, and no thread runs on into a half torn-down program; none of them writes anything that
+// outlives the process. A build with the leak checker runs its check first, as a normal exit
+// would, while everything still in use is reachable from the windows Qt still lists and the
+// caller's stack.
 [[noreturn]] void exitWithoutTeardown(int status);
 
 } // namespace platform

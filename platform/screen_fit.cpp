@@ -12,9 +12,10 @@ int fitAlong(int start, int length, int areaStart, int areaLength) {
 
 } // namespace
 
-QPoint fitOnScreen(const QRect& designedFrame, const QRect& available) {
-    return {fitAlong(designedFrame.x(), designedFrame.width(), available.x(), available.width()),
-            fitAlong(designedFrame.y(), designedFrame.height(), available.y(), available.height())};
+QPoint placeOnScreen(const QRect& designedFrame, const QRect& screen, const QRect& available) {
+    const QRect frame = designedFrame.translated(screen.topLeft());
+    return {fitAlong(frame.x(), frame.width(), available.x(), available.width()),
+            fitAlong(frame.y(), frame.height(), available.y(), available.height())};
 }
 
 } // namespace platform

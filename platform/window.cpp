@@ -3,6 +3,7 @@
 #include "platform/placement.h"
 #include "platform/screen_fit.h"
 
+#include <QGuiApplication>
 #include <QKeySequence>
 #include <QMouseEvent>
 #include <QPainter>
@@ -43,7 +44,10 @@ void Window::fitOnItsScreen() {
     const QRect frame = frameGeometry();
     const QRect designedFrame(designedClient_.topLeft() - (geometry().topLeft() - frame.topLeft()),
                               frame.size());
-    const QPoint place = fitOnScreen(designedFrame, screen()->availableGeometry());
+    // The primary screen, not the one the designed place would fall on, which may be another.
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    const QPoint place =
+        placeOnScreen(designedFrame, primary->geometry(), primary->availableGeometry());
     if (place != frame.topLeft())
         move(place);
 }

@@ -16,8 +16,8 @@ namespace platform {
 // A top-level window whose client area is laid out in twips. It draws its background picture
 // unscaled at the top-left over the system window colour, and reports every pointer move over
 // its client area, whichever of its controls lies under the pointer. It opens at its designed
-// place, moved only as far as it takes to lie on a screen too small for it, and the platform's
-// Quit key closes it.
+// place on the primary screen, moved only as far as it takes to lie on a screen too small for it,
+// and the platform's Quit key closes it.
 class Window : public QWidget {
     Q_OBJECT
 

@@ -7,7 +7,9 @@
 int main(int argc, char* argv[]) {
     ui::reportMissingDisplayCleanly();
     QApplication app(argc, argv);
+    ui::windowSystemIsUp();
     ui::setApplicationIdentity();
+    ui::endWithTheLastWindow();
     ui::openFirstWindow();
     platform::exitWithoutTeardown(app.exec());
 }

@@ -2,6 +2,7 @@
 
 #include "assets/asset_table.h"
 #include "assets/japanese_font.h"
+#include "platform/exit_without_teardown.h"
 #include "quiz/shown_text.h"
 #include "ui/cright.h"
 #include "ui/form1.h"
@@ -9,6 +10,8 @@
 #include <QApplication>
 #include <QPointer>
 #include <QTimer>
+
+#include <cstdlib>
 
 namespace ui {
 namespace {
@@ -33,6 +36,14 @@ void setApplicationIdentity() {
     QApplication::setApplicationDisplayName(
         QString::fromUtf8(quiz::shown_text::kMainWindowCaption));
     QGuiApplication::setDesktopFileName(QStringLiteral(TODOFUKEN_APP_ID));
+}
+
+// Deleting the main window deletes its sound player, which waits for its threads: one may be
+// stuck on a file of a network share that stopped answering, or on a silent sound server. Nothing
+// is saved, so nothing is lost by leaving without that.
+void endWithTheLastWindow() {
+    QObject::connect(qApp, &QGuiApplication::lastWindowClosed,
+                     [] { platform::exitWithoutTeardown(EXIT_SUCCESS); });
 }
 
 void openFirstWindow() {

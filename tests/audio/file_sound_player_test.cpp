@@ -72,6 +72,8 @@ private:
     __user_cap_data_struct saved_[2]{};
 };
 
+using FileChange = void (*)(const std::string& path);
+
 // A player in a fresh working folder, its output recorded and its loads of the file counted.
 // Loads can be held back, as a slow disk or a long decode holds them.
 class SoundPlayerTest : public testing::Test {
@@ -112,6 +114,12 @@ protected:
         changed_.notify_all();
     }
 
+    // Done to the file at the start of every load, after the player has looked at it.
+    void changeFileAtLoads(FileChange change) {
+        const std::lock_guard lock(mutex_);
+        changeAtLoads_ = change;
+    }
+
     test::TemporaryWorkingFolder folder_;
     soundtest::RecordingOutput* output_ = nullptr; // owned by the player
 
@@ -120,6 +128,8 @@ private:
         {
             std::unique_lock lock(mutex_);
             changed_.wait(lock, [this] { return !loadsHeld_; });
+            if (changeAtLoads_)
+                changeAtLoads_(path);
         }
         audio::LoadedSound loaded = audio::loadSoundFile(path);
         const std::lock_guard lock(mutex_);
@@ -132,6 +142,7 @@ private:
     std::condition_variable changed_;
     int loads_ = 0;
     bool loadsHeld_ = false;
+    FileChange changeAtLoads_ = nullptr;
     std::unique_ptr<FileSoundPlayer> player_; // last: its threads use the members above
 };
 
@@ -320,6 +331,51 @@ TEST_F(SoundPlayerTest, ANewFileNotReadyInTimeLeavesTheSoundFromBefore) {
     ASSERT_EQ(waitForLoads(2), 2);
     EXPECT_EQ(play()->sampleRate, 16000u);
 }
+
+struct ChangeWhileRead {
+    const char* name;
+    FileChange change;
+    bool newSoundPlays;
+};
+
+class SoundPlayerFileChangedWhileRead : public SoundPlayerTest,
+                                        public testing::WithParamInterface<ChangeWhileRead> {};
+
+// Each load finds the file in yet another state than the player saw: a player that loaded until
+// the file held still would start load after load until the play's deadline.
+TEST_P(SoundPlayerFileChangedWhileRead, IsReadOncePerStateItWasSeenIn) {
+    player(FileSoundPlayer::kLoadWait);
+    writeFile(kSoundFile, goodWav(8000));
+    changeFileAtLoads(GetParam().change);
+
+    const auto played = play();
+    EXPECT_EQ(waitForLoads(1), 1);
+    ASSERT_TRUE(played);
+    EXPECT_EQ(isChime(played), !GetParam().newSoundPlays);
+    changeFileAtLoads(nullptr);
+    if (GetParam().newSoundPlays)
+        EXPECT_EQ(play()->sampleRate, 16000u) << "the state read is known";
+    else
+        EXPECT_TRUE(isChime(play()));
+    EXPECT_EQ(waitForLoads(1), 1);
+
+    writeFile(kSoundFile, goodWav(8000));
+    EXPECT_EQ(play()->sampleRate, 8000u) << "a new state is read";
+    EXPECT_EQ(waitForLoads(2), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, SoundPlayerFileChangedWhileRead,
+                         testing::Values(ChangeWhileRead{"Vanishes",
+                                                         [](const std::string& path) {
+                                                             ASSERT_EQ(::unlink(path.c_str()), 0);
+                                                         },
+                                                         false},
+                                         ChangeWhileRead{"IsReplaced",
+                                                         [](const std::string& path) {
+                                                             replaceFile(path, goodWav(16000));
+                                                         },
+                                                         true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SoundPlayerTest, AnOutputThatDoesNotAnswerNeverHoldsTheCaller) {
     writeFile(kSoundFile, goodWav());

@@ -3,12 +3,21 @@
 #include "tests/e2e/program_run.h"
 #include "tests/e2e/screen.h"
 #include "tests/e2e/title_scene.h"
+#include "tests/e2e/tone.h"
 #include "tests/e2e/x_desktop.h"
 #include "ui/form1_layout.h"
 
-#include <gtest/gtest.h>
+#include <QFile>
+#include <QTemporaryDir>
 
+#include <gtest/gtest.h>
+#include <sndfile.h>
+
+#include <poll.h>
 #include <set>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace e2e {
 namespace {
@@ -133,6 +142,110 @@ TEST_P(EndingOnScreen, TheMainWindowMidGameEndsTheProgramAtOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Ways, EndingOnScreen,
                          testing::Values(Ending::CloseButton, Ending::QuitKey));
+
+// Sets an environment variable for the programs started while it lives.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const QByteArray& value)
+        : name_(name), before_(qgetenv(name)), wasSet_(qEnvironmentVariableIsSet(name)) {
+        qputenv(name, value);
+    }
+    ~ScopedVariable() {
+        if (wasSet_)
+            qputenv(name_, before_);
+        else
+            qunsetenv(name_);
+    }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+private:
+    const char* name_;
+    QByteArray before_;
+    bool wasSet_;
+};
+
+// A sound server that takes connections and never answers, as one that hangs does.
+class SilentSoundServer {
+public:
+    explicit SilentSoundServer(const QString& path)
+        : address_("unix:" + QFile::encodeName(path)), socket_(::socket(AF_UNIX, SOCK_STREAM, 0)) {
+        sockaddr_un name{};
+        name.sun_family = AF_UNIX;
+        const QByteArray file = QFile::encodeName(path);
+        EXPECT_LT(static_cast<std::size_t>(file.size()), sizeof(name.sun_path));
+        std::copy_n(file.begin(), std::min(sizeof(name.sun_path) - 1, std::size_t(file.size())),
+                    name.sun_path);
+        EXPECT_EQ(::bind(socket_, reinterpret_cast<const sockaddr*>(&name), sizeof(name)), 0);
+        EXPECT_EQ(::listen(socket_, 8), 0);
+    }
+    ~SilentSoundServer() { ::close(socket_); }
+    SilentSoundServer(const SilentSoundServer&) = delete;
+    SilentSoundServer& operator=(const SilentSoundServer&) = delete;
+
+    const QByteArray& address() const { return address_; }
+    // Whether a client waits to be taken, which is all it ever gets.
+    bool called() const {
+        pollfd waiting{socket_, POLLIN, 0};
+        return ::poll(&waiting, 1, 0) == 1;
+    }
+
+private:
+    QByteArray address_;
+    int socket_;
+};
+
+enum class Hang { SoundFileRead, SoundServer };
+
+std::ostream& operator<<(std::ostream& out, Hang hang) {
+    return out << (hang == Hang::SoundFileRead ? "a read of the sound file" : "the sound server");
+}
+
+constexpr auto kQuickExit = 1s;
+
+class EndingWhileHung : public testing::TestWithParam<std::tuple<Hang, Ending>> {};
+
+// Starting a game loads the sound module, which reads the sound file ahead of the first drop and
+// connects to the sound server, each on a thread of its own.
+TEST_P(EndingWhileHung, TheMainWindowEndsTheProgramAtOnceWhateverTheSoundWaitsOn) {
+    const Hang hang = std::get<Hang>(GetParam());
+    const Ending ending = std::get<Ending>(GetParam());
+    QTemporaryDir folder;
+    const QString readStuck = folder.filePath(QStringLiteral("read-stuck"));
+    SilentSoundServer server(folder.filePath(QStringLiteral("native")));
+    std::optional<MainWindowSession> session;
+    if (hang == Hang::SoundFileRead) {
+        const ScopedVariable preload("LD_PRELOAD", TODOFUKEN_STUCK_SOUND_FILE);
+        const ScopedVariable mark("STUCK_READ_MARK", QFile::encodeName(readStuck));
+        session.emplace();
+    } else {
+        const ScopedVariable sound("PULSE_SERVER", server.address());
+        session.emplace();
+    }
+    session->run().putFile(QStringLiteral("seikai2.wav"),
+                           toneWav(440, 0.3, SF_FORMAT_WAV | SF_FORMAT_PCM_16));
+    session->clickAt(MainWindowSession::centreOf(ui::form1_layout::kCommand1));
+    ASSERT_TRUE(waitUntil(
+        [&] { return hang == Hang::SoundFileRead ? QFile::exists(readStuck) : server.called(); },
+        kWindowTimeout))
+        << "the sound module did not get as far as the hang";
+
+    end(session->window(), ending);
+    ASSERT_TRUE(session->run().waitForExit(kQuickExit)) << "the program did not end in time";
+    EXPECT_FALSE(session->run().crashed());
+    EXPECT_EQ(session->run().exitCode(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hangs, EndingWhileHung,
+                         testing::Combine(testing::Values(Hang::SoundFileRead, Hang::SoundServer),
+                                          testing::Values(Ending::CloseButton, Ending::QuitKey)),
+                         [](const auto& info) {
+                             const bool read = std::get<Hang>(info.param) == Hang::SoundFileRead;
+                             const bool button =
+                                 std::get<Ending>(info.param) == Ending::CloseButton;
+                             return std::string(read ? "FileRead" : "SoundServer") +
+                                    (button ? "ByCloseButton" : "ByQuitKey");
+                         });
 
 } // namespace
 } // namespace e2e
