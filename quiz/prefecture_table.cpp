@@ -2,6 +2,8 @@
 
 namespace quiz {
 
+// One prefecture a line, as a table reads.
+// clang-format off
 const std::array<PrefectureRow, kPrefectureCount> kPrefectures = {{
     {"山口県", 1740, 5265, 990, 705},
     {"山形県", 6810, 2085, 645, 1005},
@@ -51,5 +53,6 @@ const std::array<PrefectureRow, kPrefectureCount> kPrefectures = {{
     {"青森県", 6885, 270, 1080, 1020},
     {"秋田県", 6855, 1080, 765, 1215},
 }};
+// clang-format on
 
 } // namespace quiz
