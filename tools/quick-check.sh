@@ -3,6 +3,6 @@
 # command (check.sh) remains the whole check.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tools/build.sh
+tools/build.sh todofuken_quick_tests
 cd build
 ctest --output-on-failure -j "$(nproc)" -L 'unit|widget' "$@"

@@ -14,6 +14,7 @@ namespace e2e {
 
 struct WaylandWindow {
     QString title;
+    QString appId; // by which the desktop matches the window to its menu entry
     qint64 processId = 0;
     QRect frame;  // with the decorations the client draws around it
     QRect client; // the opaque part: the window's client area

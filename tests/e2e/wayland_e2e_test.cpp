@@ -106,6 +106,7 @@ TEST_P(OnWayland, BothWindowsShowAtTheirSizesAndTheTitleHandsOverOnTime) {
         << "the title window goes after the hand-over";
 
     EXPECT_EQ(main->client.size(), platform::pixelRect(layout::kClientArea).size());
+    EXPECT_EQ(main->appId, QStringLiteral(TODOFUKEN_APP_ID));
     const QImage shown = waitForWaylandScreen(
         main->client, [](const QImage& seen) { return shareOfTheMapShown(seen) >= kAlmostAll; });
     EXPECT_GE(shareOfTheMapShown(shown), kAlmostAll);
