@@ -38,6 +38,7 @@ start() {
     (
         while kill -0 "$ctest_pid" 2>/dev/null; do sleep 1; done
         stop_private_services
+        rmdir "$session" 2>/dev/null || true
     ) </dev/null >/dev/null 2>&1 &
     echo $! >"$private_run_dir/watcher"
     trap - EXIT
