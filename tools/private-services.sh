@@ -68,16 +68,19 @@ start_private_sound_server() {
     export TODOFUKEN_TEST_SINK=puzzle_sink
 }
 
-# A private Wayland compositor, Weston without a screen, with one output of the given size
-# (WIDTHxHEIGHT) drawn in memory so that screenshots show it. Its socket lies in private_run_dir,
-# which becomes XDG_RUNTIME_DIR. --debug lets any client take a screenshot, and the protocol log
-# (weston.log) shows every window a client maps and when.
+# A private Wayland compositor, Weston, with one output of the given size (WIDTHxHEIGHT) that it
+# draws as a window of a private X server of its own: pointer moves, clicks and keys sent to that
+# X server (DISPLAY) reach Weston's clients as Wayland input, which Weston offers no other way to
+# send. A program meant to run on Wayland is started without DISPLAY. Weston's socket lies in
+# private_run_dir, which becomes XDG_RUNTIME_DIR; --debug lets any client take a screenshot or
+# list the windows Weston shows.
 start_private_wayland_compositor() {
+    start_private_x_server "${1}x24"
     export XDG_RUNTIME_DIR="$private_run_dir"
     export WAYLAND_DISPLAY=puzzle-wayland
-    weston --backend=headless-backend.so --use-pixman --width="${1%x*}" --height="${1#*x}" \
-        --socket="$WAYLAND_DISPLAY" --idle-time=0 --debug --logger-scopes=log,proto \
-        --log="$private_run_dir/weston.log" </dev/null >"$private_run_dir/weston.out" 2>&1 &
+    weston --backend=x11-backend.so --use-pixman --width="${1%x*}" --height="${1#*x}" \
+        --socket="$WAYLAND_DISPLAY" --idle-time=0 --debug --log="$private_run_dir/weston.log" \
+        </dev/null >"$private_run_dir/weston.out" 2>&1 &
     private_service_started $!
     for _ in $(seq 100); do grep -q "launching '.*weston-desktop-shell'" \
         "$private_run_dir/weston.log" 2>/dev/null && break; sleep 0.1; done

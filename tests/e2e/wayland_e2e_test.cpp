@@ -1,6 +1,8 @@
 #include "assets/asset_table.h"
 #include "platform/placement.h"
+#include "tests/e2e/game_play.h"
 #include "tests/e2e/main_window_session.h"
+#include "tests/e2e/piece_finder.h"
 #include "tests/e2e/program_run.h"
 #include "tests/e2e/screen.h"
 #include "tests/e2e/title_scene.h"
@@ -13,9 +15,12 @@
 
 #include <gtest/gtest.h>
 
-// The program on a Wayland compositor, which places the windows itself. The compositor has no
-// way for a test to send input, so what can be seen is checked: both windows mapped at their
-// sizes, the title window's reveal, the hand-over on time, and the coloured map.
+#include <memory>
+#include <span>
+
+// The program on a Wayland compositor, which places the windows itself: both windows mapped at
+// their sizes, the title window's reveal, the hand-over on time, the coloured map, then a correct
+// drop of a game and Ctrl+Q. Input goes to the X server that the compositor draws into.
 namespace e2e {
 namespace {
 
@@ -26,6 +31,7 @@ constexpr auto kNominalHandOver = 1986ms;
 constexpr auto kHandOverSlack = 1000ms;
 constexpr auto kWindowTimeout = 20s;
 constexpr auto kScreenTimeout = 5s;
+constexpr auto kExitTimeout = 5s;
 constexpr double kAlmostAll = 0.995;
 
 // How a program comes to run on Wayland: the user names the platform, or Qt picks it itself on
@@ -48,6 +54,15 @@ protected:
         }
     }
 };
+
+// The program reaches the compositor only: the X server beneath it is the test's.
+std::unique_ptr<ProgramRun> startWithoutX() {
+    const QByteArray display = qgetenv("DISPLAY");
+    qunsetenv("DISPLAY");
+    auto run = std::make_unique<ProgramRun>();
+    qputenv("DISPLAY", display);
+    return run;
+}
 
 std::optional<WaylandWindow> waitForWaylandWindow(qint64 processId, const QString& titleStart) {
     std::optional<WaylandWindow> window;
@@ -85,8 +100,20 @@ double shareOfTheMapShown(const QImage& client) {
     return shareAlike(client, expected, mapArea);
 }
 
-TEST_P(OnWayland, BothWindowsShowAtTheirSizesAndTheTitleHandsOverOnTime) {
-    ProgramRun run;
+// Waits for a piece other than the placed ones at the start spot of the client area.
+std::optional<int> newPiece(const PieceFinder& finder, const QRect& client,
+                            std::span<const int> placed = {}) {
+    const auto recognised = [&](const QImage& seen) {
+        return finder.recognise(seen, PieceFinder::startSpot(), placed);
+    };
+    return recognised(
+        waitForWaylandScreen(client, [&](const QImage& s) { return recognised(s).has_value(); }));
+}
+
+TEST_P(OnWayland, BothWindowsShowTheTitleHandsOverOnTimeAndAGameIsPlayed) {
+    movePointer({0, 0});
+    const std::unique_ptr<ProgramRun> program = startWithoutX();
+    ProgramRun& run = *program;
     const auto title = waitForWaylandWindow(run.processId(), kTitleCaption);
     const auto titleMapped = std::chrono::steady_clock::now();
     ASSERT_TRUE(title.has_value()) << "the title window was mapped";
@@ -110,7 +137,34 @@ TEST_P(OnWayland, BothWindowsShowAtTheirSizesAndTheTitleHandsOverOnTime) {
     const QImage shown = waitForWaylandScreen(
         main->client, [](const QImage& seen) { return shareOfTheMapShown(seen) >= kAlmostAll; });
     EXPECT_GE(shareOfTheMapShown(shown), kAlmostAll);
-    EXPECT_TRUE(run.isRunning());
+
+    const QRect client = main->client;
+    const PieceFinder finder(shown);
+    movePointer(client.topLeft() + MainWindowSession::centreOf(layout::kCommand1));
+    clickLeft();
+    const std::optional<int> piece = newPiece(finder, client);
+    ASSERT_TRUE(piece.has_value()) << "the start button brings a piece";
+    // Held over its place first: the click must come after the move has reached the program.
+    const QPoint centre = GamePlay::targetCentre(*piece);
+    const auto drawnAt = [&](QPoint corner) {
+        return [&, corner](const QImage& seen) {
+            return finder.match(seen, *piece, corner) >= PieceFinder::kGoodMatch;
+        };
+    };
+    movePointer(client.topLeft() + centre);
+    const auto held = drawnAt(GamePlay::cornerWhenHeldAt(centre, *piece));
+    EXPECT_TRUE(held(waitForWaylandScreen(client, held))) << "the piece follows the pointer";
+    clickLeft();
+    const auto placed = drawnAt(PieceFinder::targetBox(*piece).topLeft());
+    EXPECT_TRUE(placed(waitForWaylandScreen(client, placed))) << "the piece was placed";
+    const int placedPieces[] = {*piece};
+    EXPECT_TRUE(newPiece(finder, client, placedPieces).has_value()) << "the next piece comes";
+
+    // The pointer lies over the compositor's window, and the main window has the focus.
+    pressKeys(QStringLiteral("ctrl+q"));
+    ASSERT_TRUE(run.waitForExit(kExitTimeout)) << "Ctrl+Q ends the program";
+    EXPECT_FALSE(run.crashed());
+    EXPECT_EQ(run.exitCode(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sessions, OnWayland,
