@@ -1,20 +1,24 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test: the unit and widget tests
-# offscreen, the end-to-end tests in a private X server with a private sound server whose only
-# output is a null sink that the tests record.
+# Installs what is missing, checks the formatting, builds everything and runs every test: the
+# unit and widget tests offscreen, the end-to-end tests on private X, sound and Wayland servers
+# that the tests start themselves; then the whole suite again under the sanitizers. Fails too if
+# a step wrote into the source tree.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
+cd "$here"
 "$here/tools/install-deps.sh" test
+tree_before="$(git status --porcelain)"
+"$here/tools/check-format.sh"
 TODOFUKEN_WARNINGS_AS_ERRORS=ON "$here/tools/build.sh"
-
-# A private X server, and a private sound server whose null sink the tests record.
-source "$here/tools/private-services.sh"
-start_private_x_server 1024x768x24
-start_private_sound_server
 
 # The committed map data must be what the preparation tool makes from its packages.
 "$here/tools/prepare-assets/check.sh"
 
-cd "$here/build"
-ctest --output-on-failure -j 2
+(cd "$here/build" && ctest --output-on-failure -j 2)
 "$here/tools/check-sanitized.sh"
+
+if [ "$(git status --porcelain)" != "$tree_before" ]; then
+    echo "the checks changed the source tree:" >&2
+    git status --short >&2
+    exit 1
+fi

@@ -6,6 +6,6 @@
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 "$here/tools/install-deps.sh" game
-"$here/tools/build.sh" todofuken todofuken_sample_sound
+BUILD_TESTING=OFF TODOFUKEN_BUILD_BENCHMARKS=OFF "$here/tools/build.sh" todofuken todofuken_sample_sound
 [ -e seikai2.wav ] || cd "$here/build/packaging"
 exec "$here/build/ui/todofuken"

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything a second time into build-asan, with clang, AddressSanitizer and
 # UndefinedBehaviorSanitizer, and runs the whole suite there: every finding fails, the leak check
-# runs at the end of every process, and the fuzz targets replay their seeds and fuzz for a while.
-# Runs within the test command, which provides the display and the sound server.
+# runs at the end of every process, asserts are checked, and the fuzz targets replay their seeds
+# and fuzz for a while. The benchmarks are left out: they are not run here.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 
@@ -13,7 +13,8 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$root/tools/lsan-suppressions.txt:print_suppressions=0"
 
 cmake -S "$root" -B "$root/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_CXX_COMPILER=clang++ -DTODOFUKEN_SANITIZE=ON >/dev/null
+    -DCMAKE_CXX_COMPILER=clang++ -DTODOFUKEN_SANITIZE=ON -DBUILD_TESTING=ON \
+    -DTODOFUKEN_BUILD_BENCHMARKS=OFF >/dev/null
 cmake --build "$root/build-asan" -j "$(nproc)"
 cd "$root/build-asan"
 # The package's checks judge the .deb that ships, and a package of this build is not one: it

@@ -1,23 +1,38 @@
-# Sourced by the test command and the benchmark table: starts a private X server and a private
-# sound server whose only output is a null sink, exports what programs need to reach them, and
-# stops both when the sourcing script exits.
+# Sourced by the test fixtures and the benchmark table: starts a private X server, a private
+# sound server whose only output is a null sink, or a private Wayland compositor, exports what
+# programs need to reach them, and stops them when the sourcing script exits. The folder they
+# live in is private_run_dir, a fresh one unless the sourcing script names its own.
 
-private_run_dir="$(mktemp -d)"
-private_pids=()
+private_run_dir="${private_run_dir:-$(mktemp -d)}"
+mkdir -p -m 700 "$private_run_dir"
+# The processes to stop, one a line, so that a later process can stop them too.
+private_pid_file="$private_run_dir/pids"
+
 stop_private_services() {
-    for pid in "${private_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
+    local pids=()
+    [ -f "$private_pid_file" ] && mapfile -t pids <"$private_pid_file"
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    # They need not be this shell's children: wait until each is gone.
+    for pid in "${pids[@]}"; do
+        for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+        kill -KILL "$pid" 2>/dev/null || true
+    done
     rm -rf "$private_run_dir"
 }
 trap stop_private_services EXIT
 
-# A private X server with one screen of the given size (WIDTHxHEIGHTxDEPTH); -displayfd picks a
-# free display number and tells it; -noreset keeps it from resetting, and refusing connections
-# meanwhile, each time its last client leaves, as it does between tests.
+private_service_started() {
+    echo "$1" >>"$private_pid_file"
+}
+
+# A private X server with one screen of the given size (WIDTHxHEIGHTxDEPTH), and any further
+# options given; -displayfd picks a free display number and tells it; -noreset keeps it from
+# resetting, and refusing connections meanwhile, each time its last client leaves, as it does
+# between tests. Its messages go to xvfb.log.
 start_private_x_server() {
-    Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp -noreset 3>"$private_run_dir/display" \
-        >"$private_run_dir/xvfb.log" 2>&1 &
-    private_pids+=($!)
+    Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp -noreset "${@:2}" 3>"$private_run_dir/display" \
+        </dev/null >"$private_run_dir/xvfb.log" 2>&1 &
+    private_service_started $!
     for _ in $(seq 100); do [ -s "$private_run_dir/display" ] && break; sleep 0.1; done
     [ -s "$private_run_dir/display" ] ||
         { echo "Xvfb did not start" >&2; cat "$private_run_dir/xvfb.log" >&2; exit 1; }
@@ -45,10 +60,30 @@ start_private_sound_server() {
     export PULSE_RUNTIME_PATH="$private_run_dir/pulse"
     export PULSE_SERVER="unix:$private_run_dir/pulse/native"
     mkdir -p "$PULSE_RUNTIME_PATH"
-    keep_private_sound_server >"$private_run_dir/pulse.log" 2>&1 &
-    private_pids+=($!)
+    keep_private_sound_server </dev/null >"$private_run_dir/pulse.log" 2>&1 &
+    private_service_started $!
     for _ in $(seq 100); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
     pactl info >/dev/null 2>&1 ||
         { echo "PulseAudio did not start" >&2; cat "$private_run_dir/pulse.log" >&2; exit 1; }
     export TODOFUKEN_TEST_SINK=puzzle_sink
+}
+
+# A private Wayland compositor, Weston, with one output of the given size (WIDTHxHEIGHT) that it
+# draws as a window of a private X server of its own: pointer moves, clicks and keys sent to that
+# X server (DISPLAY) reach Weston's clients as Wayland input, which Weston offers no other way to
+# send. A program meant to run on Wayland is started without DISPLAY. Weston's socket lies in
+# private_run_dir, which becomes XDG_RUNTIME_DIR; --debug lets any client take a screenshot or
+# list the windows Weston shows.
+start_private_wayland_compositor() {
+    start_private_x_server "${1}x24"
+    export XDG_RUNTIME_DIR="$private_run_dir"
+    export WAYLAND_DISPLAY=puzzle-wayland
+    weston --backend=x11-backend.so --use-pixman --width="${1%x*}" --height="${1#*x}" \
+        --socket="$WAYLAND_DISPLAY" --idle-time=0 --debug --log="$private_run_dir/weston.log" \
+        </dev/null >"$private_run_dir/weston.out" 2>&1 &
+    private_service_started $!
+    for _ in $(seq 100); do grep -q "launching '.*weston-desktop-shell'" \
+        "$private_run_dir/weston.log" 2>/dev/null && break; sleep 0.1; done
+    [ -S "$private_run_dir/$WAYLAND_DISPLAY" ] ||
+        { echo "Weston did not start" >&2; cat "$private_run_dir/weston.out" >&2; exit 1; }
 }

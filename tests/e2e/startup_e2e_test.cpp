@@ -25,28 +25,6 @@ namespace {
 constexpr auto kNominalHandOver = 1986ms;
 constexpr auto kWindowTimeout = 10s;
 constexpr auto kExitTimeout = 5s;
-constexpr double kSceneMatch = 0.99;
-
-// The step of the reveal that a picture of the title window shows, if it shows one.
-std::optional<int> stepShown(const QImage& seen) {
-    static const std::vector<QImage> scenes = [] {
-        std::vector<QImage> drawn;
-        for (int step = 0; step <= kTitleSteps; ++step)
-            drawn.push_back(titleScene(step));
-        return drawn;
-    }();
-    const QRect all(QPoint(0, 0), kTitleClient.size());
-    std::optional<int> best;
-    double bestShare = kSceneMatch;
-    for (int step = 0; step <= kTitleSteps; ++step) {
-        const double share = shareAlike(seen, scenes[step], all);
-        if (share >= bestShare) {
-            best = step;
-            bestShare = share;
-        }
-    }
-    return best;
-}
 
 TEST(StartUpOnScreen, TheTitleWindowRevealsTheTrailThenHandsOverToTheMainWindow) {
     movePointer({0, 0});
@@ -58,8 +36,9 @@ TEST(StartUpOnScreen, TheTitleWindowRevealsTheTrailThenHandsOverToTheMainWindow)
 
     // The first pictures may come before the window has painted itself.
     QImage seen = waitForScreen(
-        kTitleClient, [](const QImage& s) { return stepShown(s).has_value(); }, kWindowTimeout);
-    std::vector<int> steps = {stepShown(seen).value_or(-1)};
+        kTitleClient, [](const QImage& s) { return titleStepShown(s).has_value(); },
+        kWindowTimeout);
+    std::vector<int> steps = {titleStepShown(seen).value_or(-1)};
     ASSERT_GE(steps.back(), 0) << "the title window shows its banner";
 
     // A picture counts when the main window was not yet shown after it was taken.
@@ -71,7 +50,7 @@ TEST(StartUpOnScreen, TheTitleWindowRevealsTheTrailThenHandsOverToTheMainWindow)
             handOver = std::chrono::steady_clock::now();
             break;
         }
-        const std::optional<int> step = stepShown(seen);
+        const std::optional<int> step = titleStepShown(seen);
         ASSERT_TRUE(step.has_value()) << "after step " << steps.back();
         steps.push_back(*step);
     }

@@ -3,10 +3,13 @@
 #include "assets/asset_table.h"
 #include "assets/title_layout.h"
 #include "platform/placement.h"
+#include "tests/e2e/screen.h"
 
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPalette>
+
+#include <vector>
 
 namespace e2e {
 namespace {
@@ -14,6 +17,7 @@ namespace {
 namespace layout = assets::title_layout;
 
 constexpr QSize kClientSize(432, 232);
+constexpr double kSceneMatch = 0.99;
 
 QPixmap ballOfStep(int step) {
     return step == kTitleSteps - 1 ? assets::picture(assets::kGlobe)
@@ -37,6 +41,26 @@ QImage titleScene(int stepsRun) {
         painter.drawPixmap(ball.topLeft(), ballOfStep(stepsRun - 1));
     }
     return scene;
+}
+
+std::optional<int> titleStepShown(const QImage& seen) {
+    static const std::vector<QImage> scenes = [] {
+        std::vector<QImage> drawn;
+        for (int step = 0; step <= kTitleSteps; ++step)
+            drawn.push_back(titleScene(step));
+        return drawn;
+    }();
+    const QRect all(QPoint(0, 0), kClientSize);
+    std::optional<int> best;
+    double bestShare = kSceneMatch;
+    for (int step = 0; step <= kTitleSteps; ++step) {
+        const double share = shareAlike(seen, scenes[step], all);
+        if (share >= bestShare) {
+            best = step;
+            bestShare = share;
+        }
+    }
+    return best;
 }
 
 } // namespace e2e

@@ -127,6 +127,10 @@ void clickLeft() {
 
 void pressKeys(WindowId window, const QString& keys) {
     xdotool({"windowfocus", "--sync", QString::number(window)});
+    pressKeys(keys);
+}
+
+void pressKeys(const QString& keys) {
     xdotool({"key", "--clearmodifiers", keys});
 }
 

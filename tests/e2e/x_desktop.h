@@ -42,5 +42,8 @@ void closeWindow(WindowId window);
 
 // Gives the window the keyboard focus and presses the keys there, xdotool style ("ctrl+q").
 void pressKeys(WindowId window, const QString& keys);
+// Presses the keys where the keyboard focus is: with no window manager, in the window under the
+// pointer.
+void pressKeys(const QString& keys);
 
 } // namespace e2e

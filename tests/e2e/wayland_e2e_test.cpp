@@ -1,0 +1,176 @@
+#include "assets/asset_table.h"
+#include "platform/placement.h"
+#include "tests/e2e/game_play.h"
+#include "tests/e2e/main_window_session.h"
+#include "tests/e2e/piece_finder.h"
+#include "tests/e2e/program_run.h"
+#include "tests/e2e/screen.h"
+#include "tests/e2e/title_scene.h"
+#include "tests/e2e/wayland_desktop.h"
+#include "tests/e2e/x_desktop.h"
+#include "ui/form1_layout.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <span>
+
+// The program on a Wayland compositor, which places the windows itself: both windows mapped at
+// their sizes, the title window's reveal, the hand-over on time, the coloured map, then a correct
+// drop of a game and Ctrl+Q. Input goes to the X server that the compositor draws into.
+namespace e2e {
+namespace {
+
+namespace layout = ui::form1_layout;
+
+constexpr auto kNominalHandOver = 1986ms;
+// How late the main window may come after the title window, on a busy machine.
+constexpr auto kHandOverSlack = 1000ms;
+constexpr auto kWindowTimeout = 20s;
+constexpr auto kScreenTimeout = 5s;
+constexpr auto kExitTimeout = 5s;
+constexpr double kAlmostAll = 0.995;
+
+// How a program comes to run on Wayland: the user names the platform, or Qt picks it itself on
+// a Wayland session.
+struct Session {
+    const char* name;
+    bool platformNamed;
+};
+
+class OnWayland : public testing::TestWithParam<Session> {
+protected:
+    // Only the program started runs on Wayland: the test itself reads pictures offscreen.
+    void SetUp() override {
+        if (GetParam().platformNamed) {
+            qputenv("QT_QPA_PLATFORM", "wayland");
+            qunsetenv("XDG_SESSION_TYPE");
+        } else {
+            qunsetenv("QT_QPA_PLATFORM");
+            qputenv("XDG_SESSION_TYPE", "wayland");
+        }
+    }
+};
+
+// The program reaches the compositor only: the X server beneath it is the test's.
+std::unique_ptr<ProgramRun> startWithoutX() {
+    const QByteArray display = qgetenv("DISPLAY");
+    qunsetenv("DISPLAY");
+    auto run = std::make_unique<ProgramRun>();
+    qputenv("DISPLAY", display);
+    return run;
+}
+
+std::optional<WaylandWindow> waitForWaylandWindow(qint64 processId, const QString& titleStart) {
+    std::optional<WaylandWindow> window;
+    waitUntil(
+        [&] {
+            window = waylandWindow(processId, titleStart);
+            return window.has_value();
+        },
+        kWindowTimeout);
+    return window;
+}
+
+QImage waitForWaylandScreen(const QRect& area, const std::function<bool(const QImage&)>& check) {
+    QImage seen;
+    waitUntil(
+        [&] {
+            seen = waylandScreenshot().copy(area);
+            return check(seen);
+        },
+        kScreenTimeout);
+    return seen;
+}
+
+// What the main window shows around its controls before a game: the coloured map over the
+// window colour.
+double shareOfTheMapShown(const QImage& client) {
+    const QRect all(QPoint(0, 0), platform::pixelRect(layout::kClientArea).size());
+    QImage expected(all.size(), QImage::Format_RGB32);
+    expected.fill(QGuiApplication::palette().color(QPalette::Base));
+    QPainter(&expected).drawPixmap(0, 0, assets::picture(assets::kMapColored));
+    QRegion mapArea(all);
+    for (const platform::TwipRect& box :
+         {layout::kCommand1, layout::kCommand2, layout::kCommand3, layout::kLabel2})
+        mapArea -= platform::pixelRect(box);
+    return shareAlike(client, expected, mapArea);
+}
+
+// Waits for a piece other than the placed ones at the start spot of the client area.
+std::optional<int> newPiece(const PieceFinder& finder, const QRect& client,
+                            std::span<const int> placed = {}) {
+    const auto recognised = [&](const QImage& seen) {
+        return finder.recognise(seen, PieceFinder::startSpot(), placed);
+    };
+    return recognised(
+        waitForWaylandScreen(client, [&](const QImage& s) { return recognised(s).has_value(); }));
+}
+
+TEST_P(OnWayland, BothWindowsShowTheTitleHandsOverOnTimeAndAGameIsPlayed) {
+    movePointer({0, 0});
+    const std::unique_ptr<ProgramRun> program = startWithoutX();
+    ProgramRun& run = *program;
+    const auto title = waitForWaylandWindow(run.processId(), kTitleCaption);
+    const auto titleMapped = std::chrono::steady_clock::now();
+    ASSERT_TRUE(title.has_value()) << "the title window was mapped";
+    EXPECT_EQ(title->client.size(), kTitleClient.size());
+    const QImage reveal = waitForWaylandScreen(
+        title->client, [](const QImage& seen) { return titleStepShown(seen).has_value(); });
+    EXPECT_TRUE(titleStepShown(reveal).has_value()) << "the title window shows its reveal";
+    EXPECT_FALSE(waylandWindow(run.processId(), kMainCaption)) << "the title window comes alone";
+
+    const auto main = waitForWaylandWindow(run.processId(), kMainCaption);
+    const auto mainMapped = std::chrono::steady_clock::now();
+    ASSERT_TRUE(main.has_value()) << "the main window was mapped";
+    EXPECT_GE(mainMapped - run.startedAt(), kNominalHandOver);
+    EXPECT_LE(mainMapped - titleMapped, kNominalHandOver + kHandOverSlack);
+    EXPECT_TRUE(
+        waitUntil([&] { return !waylandWindow(run.processId(), kTitleCaption); }, kScreenTimeout))
+        << "the title window goes after the hand-over";
+
+    EXPECT_EQ(main->client.size(), platform::pixelRect(layout::kClientArea).size());
+    EXPECT_EQ(main->appId, QStringLiteral(TODOFUKEN_APP_ID));
+    const QImage shown = waitForWaylandScreen(
+        main->client, [](const QImage& seen) { return shareOfTheMapShown(seen) >= kAlmostAll; });
+    EXPECT_GE(shareOfTheMapShown(shown), kAlmostAll);
+
+    const QRect client = main->client;
+    const PieceFinder finder(shown);
+    movePointer(client.topLeft() + MainWindowSession::centreOf(layout::kCommand1));
+    clickLeft();
+    const std::optional<int> piece = newPiece(finder, client);
+    ASSERT_TRUE(piece.has_value()) << "the start button brings a piece";
+    // Held over its place first: the click must come after the move has reached the program.
+    const QPoint centre = GamePlay::targetCentre(*piece);
+    const auto drawnAt = [&](QPoint corner) {
+        return [&, corner](const QImage& seen) {
+            return finder.match(seen, *piece, corner) >= PieceFinder::kGoodMatch;
+        };
+    };
+    movePointer(client.topLeft() + centre);
+    const auto held = drawnAt(GamePlay::cornerWhenHeldAt(centre, *piece));
+    EXPECT_TRUE(held(waitForWaylandScreen(client, held))) << "the piece follows the pointer";
+    clickLeft();
+    const auto placed = drawnAt(PieceFinder::targetBox(*piece).topLeft());
+    EXPECT_TRUE(placed(waitForWaylandScreen(client, placed))) << "the piece was placed";
+    const int placedPieces[] = {*piece};
+    EXPECT_TRUE(newPiece(finder, client, placedPieces).has_value()) << "the next piece comes";
+
+    // The pointer lies over the compositor's window, and the main window has the focus.
+    pressKeys(QStringLiteral("ctrl+q"));
+    ASSERT_TRUE(run.waitForExit(kExitTimeout)) << "Ctrl+Q ends the program";
+    EXPECT_FALSE(run.crashed());
+    EXPECT_EQ(run.exitCode(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sessions, OnWayland,
+                         testing::Values(Session{"PlatformNamed", true},
+                                         Session{"WaylandSession", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace e2e
