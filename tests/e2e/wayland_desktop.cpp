@@ -40,13 +40,13 @@ QRect fromCorners(const QRegularExpressionMatch& match, int first) {
 std::vector<WaylandWindow> waylandWindows() {
     static const QRegularExpression view(
         QStringLiteral(R"(role xdg_toplevel, PID (\d+), .*top-level window '(.*)' of ([^,]*), .*\n)"
-                       R"(\s*position: \((-?\d+), (-?\d+)\) -> \((-?\d+), (-?\d+)\)\n)"
+                       R"(\s*position: .*\n)"
                        R"(\s*\[opaque: \((-?\d+), (-?\d+)\) -> \((-?\d+), (-?\d+)\)\])"));
     const QString scene = runWestonClient(QStringLiteral("weston-debug"), {"scene-graph"});
     std::vector<WaylandWindow> windows;
     for (const QRegularExpressionMatch& match : view.globalMatch(scene))
         windows.push_back({match.captured(2), match.captured(3), match.captured(1).toLongLong(),
-                           fromCorners(match, 4), fromCorners(match, 8)});
+                           fromCorners(match, 4)});
     return windows;
 }
 

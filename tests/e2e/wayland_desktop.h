@@ -16,8 +16,7 @@ struct WaylandWindow {
     QString title;
     QString appId; // by which the desktop matches the window to its menu entry
     qint64 processId = 0;
-    QRect frame;  // with the decorations the client draws around it
-    QRect client; // the opaque part: the window's client area
+    QRect client; // the opaque part, within the decorations the program draws: its client area
 };
 
 // The top-level windows mapped on the compositor's output right now.
