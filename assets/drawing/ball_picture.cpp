@@ -1,11 +1,11 @@
-#include "assets/generator/ball_picture.h"
+#include "assets/drawing/ball_picture.h"
 
-#include "assets/generator/binary_alpha.h"
+#include "assets/drawing/binary_alpha.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace generator {
+namespace drawing {
 namespace {
 
 constexpr QSize kBallSize(64, 63);
@@ -45,17 +45,19 @@ QRgb shade(QColor body, double tone) {
 
 } // namespace
 
-QImage drawBall(QColor body, int scale) {
-    QImage image(kBallSize * scale, QImage::Format_RGB32);
+QImage drawBall(QColor body, qreal ratio) {
+    QImage image(kBallSize * ratio, QImage::Format_RGB32);
     const double cx = kBallSize.width() / 2.0, cy = kBallSize.height() / 2.0;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
-            const double nx = ((x + 0.5) / scale - cx) / kRadius;
-            const double ny = ((y + 0.5) / scale - cy) / kRadius;
+            const double nx = ((x + 0.5) / ratio - cx) / kRadius;
+            const double ny = ((y + 0.5) / ratio - cy) / kRadius;
             image.setPixel(x, y, shade(body, toneAt(nx, ny)));
         }
     }
-    return cutToDisc(image, QPointF(cx, cy) * scale, kRadius * scale);
+    image = cutToDisc(image, QPointF(cx, cy) * ratio, kRadius * ratio);
+    image.setDevicePixelRatio(ratio);
+    return image;
 }
 
-} // namespace generator
+} // namespace drawing

@@ -1,8 +1,8 @@
-#include "assets/generator/binary_alpha.h"
+#include "assets/drawing/binary_alpha.h"
 
 #include <cmath>
 
-namespace generator {
+namespace drawing {
 
 QImage cutToDisc(const QImage& opaque, QPointF centre, double radius) {
     QImage image = opaque.convertToFormat(QImage::Format_ARGB32);
@@ -20,4 +20,4 @@ QImage cutToDisc(const QImage& opaque, QPointF centre, double radius) {
     return image;
 }
 
-} // namespace generator
+} // namespace drawing

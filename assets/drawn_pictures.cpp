@@ -1,0 +1,100 @@
+#include "assets/drawn_pictures.h"
+
+#include "assets/asset_ids.h"
+#include "assets/drawing/ball_picture.h"
+#include "assets/drawing/banner_picture.h"
+#include "assets/drawing/globe_picture.h"
+#include "assets/drawing/icon_pictures.h"
+#include "assets/drawing/vector_art.h"
+
+#include <QFile>
+#include <QIconEngine>
+#include <QPainter>
+
+#include <algorithm>
+#include <functional>
+
+namespace assets {
+namespace {
+
+// Read afresh for each picture, and let go once it is drawn: most of it serves the title window
+// alone, which is shown once. Safe on any thread.
+drawing::VectorArt vectorArt() {
+    QFile file(QStringLiteral(":/pictures/") + drawing::kVectorArtFile);
+    const bool opened = file.open(QIODevice::ReadOnly);
+    Q_ASSERT_X(opened, "assets::drawnPicture", "the vector art is not embedded");
+    return drawing::vectorArtFrom(file.readAll());
+}
+
+// The ball of each step of the trail, or -1 for another id.
+int ballIndex(std::string_view id) {
+    for (int i = 0; i < kBallCount; ++i)
+        if (id == ballId(i))
+            return i;
+    return -1;
+}
+
+using IconDrawing = std::function<QImage(int size)>;
+
+class DrawnIconEngine : public QIconEngine {
+public:
+    explicit DrawnIconEngine(IconDrawing draw) : draw_(std::move(draw)) {}
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
+        return QPixmap::fromImage(draw_(std::min(size.width(), size.height())));
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        const qreal ratio = painter->device()->devicePixelRatioF();
+        QPixmap drawn = pixmap(rect.size() * ratio, mode, state);
+        drawn.setDevicePixelRatio(ratio);
+        painter->drawPixmap(rect.topLeft(), drawn);
+    }
+
+    QIconEngine* clone() const override { return new DrawnIconEngine(draw_); }
+
+private:
+    IconDrawing draw_;
+};
+
+// The icon keeps what it is drawn from, as the window system may ask for it at any time.
+IconDrawing iconDrawing(std::string_view id) {
+    drawing::VectorArt art = vectorArt();
+    if (id == kIconMain)
+        return [islands = std::move(art.iconIslands)](int size) {
+            return drawing::drawMainIcon(islands, size);
+        };
+    Q_ASSERT_X(id == kIconTitle, "assets::drawnIcon", "not an icon");
+    return [glyph = std::move(art.titleGlyph)](int size) {
+        return drawing::drawTitleIcon(glyph, size);
+    };
+}
+
+} // namespace
+
+bool isDrawnByTheProgram(std::string_view id) {
+    return id == kTitleBanner || id == kGlobe || id == kIconMain || id == kIconTitle ||
+           ballIndex(id) >= 0;
+}
+
+QImage drawnPicture(std::string_view id, qreal ratio) {
+    if (const int ball = ballIndex(id); ball >= 0)
+        return drawing::drawBall(QColor(drawing::kBallBodies[ball]), ratio);
+    if (id == kIconMain || id == kIconTitle) {
+        QImage icon = iconDrawing(id)(qRound(drawing::kIconDesignSize * ratio));
+        icon.setDevicePixelRatio(ratio);
+        return icon;
+    }
+    const drawing::VectorArt art = vectorArt();
+    if (id == kTitleBanner)
+        return drawing::drawBanner(art.banner, ratio);
+    Q_ASSERT_X(id == kGlobe, "assets::drawnPicture", "not a picture the program draws");
+    return drawing::drawGlobe(art.globeLand, ratio);
+}
+
+QIcon drawnIcon(std::string_view id) {
+    return QIcon(new DrawnIconEngine(iconDrawing(id)));
+}
+
+} // namespace assets
