@@ -7,9 +7,9 @@
 #include "assets/drawing/icon_pictures.h"
 #include "assets/drawing/vector_art.h"
 
-#include <QFile>
 #include <QIconEngine>
 #include <QPainter>
+#include <QResource>
 
 #include <algorithm>
 #include <functional>
@@ -17,13 +17,12 @@
 namespace assets {
 namespace {
 
-// Read afresh for each picture, and let go once it is drawn: most of it serves the title window
-// alone, which is shown once. Safe on any thread.
-drawing::VectorArt vectorArt() {
-    QFile file(QStringLiteral(":/pictures/") + drawing::kVectorArtFile);
-    const bool opened = file.open(QIODevice::ReadOnly);
-    Q_ASSERT_X(opened, "assets::drawnPicture", "the vector art is not embedded");
-    return drawing::vectorArtFrom(file.readAll());
+// The vectors a picture is drawn from, read in place for each picture and let go once it is
+// drawn: most serve the title window alone, which is shown once. Safe on any thread.
+QByteArray embedded(const char* file) {
+    const QResource resource(QStringLiteral(":/pictures/") + QLatin1String(file));
+    Q_ASSERT_X(resource.isValid(), "assets::drawnPicture", "vectors not embedded");
+    return resource.uncompressedData();
 }
 
 // The ball of each step of the trail, or -1 for another id.
@@ -60,13 +59,12 @@ private:
 
 // The icon keeps what it is drawn from, as the window system may ask for it at any time.
 IconDrawing iconDrawing(std::string_view id) {
-    drawing::VectorArt art = vectorArt();
     if (id == kIconMain)
-        return [islands = std::move(art.iconIslands)](int size) {
+        return [islands = drawing::ringsFrom(embedded(drawing::kIconIslandsFile))](int size) {
             return drawing::drawMainIcon(islands, size);
         };
     Q_ASSERT_X(id == kIconTitle, "assets::drawnIcon", "not an icon");
-    return [glyph = std::move(art.titleGlyph)](int size) {
+    return [glyph = drawing::outlineFrom(embedded(drawing::kTitleGlyphFile))](int size) {
         return drawing::drawTitleIcon(glyph, size);
     };
 }
@@ -86,11 +84,11 @@ QImage drawnPicture(std::string_view id, qreal ratio) {
         icon.setDevicePixelRatio(ratio);
         return icon;
     }
-    const drawing::VectorArt art = vectorArt();
     if (id == kTitleBanner)
-        return drawing::drawBanner(art.banner, ratio);
+        return drawing::drawBanner(drawing::bannerTextFrom(embedded(drawing::kBannerTextFile)),
+                                   ratio);
     Q_ASSERT_X(id == kGlobe, "assets::drawnPicture", "not a picture the program draws");
-    return drawing::drawGlobe(art.globeLand, ratio);
+    return drawing::drawGlobe(drawing::ringsFrom(embedded(drawing::kGlobeLandFile)), ratio);
 }
 
 QIcon drawnIcon(std::string_view id) {

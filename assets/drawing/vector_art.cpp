@@ -2,43 +2,70 @@
 
 #include <QDataStream>
 #include <QIODevice>
+#include <QList>
 
 namespace drawing {
 namespace {
 
-// Written and read by the same code, in the same order; the stream's own version keeps the
-// bytes the same from build to build.
+// Written and read by the same code; the stream's own version keeps the bytes the same from
+// build to build.
 constexpr QDataStream::Version kStreamVersion = QDataStream::Qt_6_4;
 
-} // namespace
+QDataStream& operator<<(QDataStream& out, const BannerText& text) {
+    out << text.headline;
+    for (const QPainterPath& glyph : text.trail)
+        out << glyph;
+    return out << text.footer;
+}
 
-QByteArray toBytes(const VectorArt& art) {
+QDataStream& operator>>(QDataStream& in, BannerText& text) {
+    in >> text.headline;
+    for (QPainterPath& glyph : text.trail)
+        in >> glyph;
+    return in >> text.footer;
+}
+
+template <typename Value> QByteArray written(const Value& value) {
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
     out.setVersion(kStreamVersion);
-    out << art.banner.headline;
-    for (const QPainterPath& glyph : art.banner.trail)
-        out << glyph;
-    out << art.banner.footer << art.titleGlyph
-        << QList<QPolygonF>(art.globeLand.begin(), art.globeLand.end())
-        << QList<QPolygonF>(art.iconIslands.begin(), art.iconIslands.end());
+    out << value;
     return bytes;
 }
 
-VectorArt vectorArtFrom(const QByteArray& bytes) {
+template <typename Value> Value read(const QByteArray& bytes) {
     QDataStream in(bytes);
     in.setVersion(kStreamVersion);
-    VectorArt art;
-    in >> art.banner.headline;
-    for (QPainterPath& glyph : art.banner.trail)
-        in >> glyph;
-    QList<QPolygonF> land, islands;
-    in >> art.banner.footer >> art.titleGlyph >> land >> islands;
-    if (in.status() != QDataStream::Ok)
-        return {};
-    art.globeLand.assign(land.begin(), land.end());
-    art.iconIslands.assign(islands.begin(), islands.end());
-    return art;
+    Value value;
+    in >> value;
+    return in.status() == QDataStream::Ok ? value : Value();
+}
+
+} // namespace
+
+QByteArray toBytes(const BannerText& text) {
+    return written(text);
+}
+
+BannerText bannerTextFrom(const QByteArray& bytes) {
+    return read<BannerText>(bytes);
+}
+
+QByteArray toBytes(const QPainterPath& outline) {
+    return written(outline);
+}
+
+QPainterPath outlineFrom(const QByteArray& bytes) {
+    return read<QPainterPath>(bytes);
+}
+
+QByteArray toBytes(const std::vector<QPolygonF>& rings) {
+    return written(QList<QPolygonF>(rings.begin(), rings.end()));
+}
+
+std::vector<QPolygonF> ringsFrom(const QByteArray& bytes) {
+    const auto rings = read<QList<QPolygonF>>(bytes);
+    return {rings.begin(), rings.end()};
 }
 
 } // namespace drawing

@@ -8,23 +8,22 @@
 
 #include <vector>
 
-// Everything the pictures drawn at run time are drawn from: the outlines of their text, taken
-// from the font at build time, and the coasts of the globe and of the main icon. The build
-// stores it in one file that the program embeds.
+// What the pictures drawn at run time are drawn from: the outlines of their text, taken from
+// the font at build time, and the coasts of the globe and of the main icon. The build stores
+// each in a file of its own among the embedded pictures, so that a picture reads only its own.
 namespace drawing {
 
-// Its name among the embedded pictures.
-inline constexpr char kVectorArtFile[] = "vector_art.bin";
+inline constexpr char kBannerTextFile[] = "banner_text.bin";
+inline constexpr char kTitleGlyphFile[] = "title_glyph.bin";
+inline constexpr char kGlobeLandFile[] = "globe_land.bin";
+inline constexpr char kIconIslandsFile[] = "icon_islands.bin";
 
-struct VectorArt {
-    BannerText banner;
-    QPainterPath titleGlyph;
-    std::vector<QPolygonF> globeLand;
-    std::vector<QPolygonF> iconIslands;
-};
-
-QByteArray toBytes(const VectorArt& art);
-// Empty outlines and no coasts when the bytes are not a stored VectorArt.
-VectorArt vectorArtFrom(const QByteArray& bytes);
+// Each read gives empty outlines when the bytes are not what the matching write stored.
+QByteArray toBytes(const BannerText& text);
+BannerText bannerTextFrom(const QByteArray& bytes);
+QByteArray toBytes(const QPainterPath& outline);
+QPainterPath outlineFrom(const QByteArray& bytes);
+QByteArray toBytes(const std::vector<QPolygonF>& rings);
+std::vector<QPolygonF> ringsFrom(const QByteArray& bytes);
 
 } // namespace drawing

@@ -43,9 +43,24 @@ void drawMaps(const QDir& data, PictureWriter& writer) {
     }
 }
 
+// What the program draws its own pictures from, for the pixel ratio of its screen.
+struct VectorArt {
+    drawing::BannerText banner;
+    QPainterPath titleGlyph;
+    std::vector<QPolygonF> globeLand;
+    std::vector<QPolygonF> iconIslands;
+};
+
+void writeVectorArt(const VectorArt& art, PictureWriter& writer) {
+    writer.writeEmbeddedData(drawing::kBannerTextFile, drawing::toBytes(art.banner));
+    writer.writeEmbeddedData(drawing::kTitleGlyphFile, drawing::toBytes(art.titleGlyph));
+    writer.writeEmbeddedData(drawing::kGlobeLandFile, drawing::toBytes(art.globeLand));
+    writer.writeEmbeddedData(drawing::kIconIslandsFile, drawing::toBytes(art.iconIslands));
+}
+
 // The pictures the program draws at its screen's pixel ratio, drawn here at 1x and 2x for review,
 // from the same vectors the program embeds.
-void drawTitlePictures(const drawing::VectorArt& art, PictureWriter& writer) {
+void drawTitlePictures(const VectorArt& art, PictureWriter& writer) {
     for (int scale : kScales) {
         writer.writeDrawnByTheProgram(idOf(assets::kTitleBanner), scale,
                                       drawing::drawBanner(art.banner, scale));
@@ -73,11 +88,10 @@ void drawAllPictures(const QString& dataDir, const QString& fontFamily,
     for (int scale : kScales) {
         writer.write(idOf(assets::kCoin), scale, drawCoin(scale, fontFamily));
     }
-    const drawing::VectorArt art = {drawing::bannerTextIn(fontFamily),
-                                    drawing::titleGlyphIn(fontFamily),
-                                    assets::readRings(data.filePath("globe.txt")),
-                                    assets::readRings(data.filePath("icon.txt"))};
-    writer.writeEmbeddedData(drawing::kVectorArtFile, drawing::toBytes(art));
+    const VectorArt art = {drawing::bannerTextIn(fontFamily), drawing::titleGlyphIn(fontFamily),
+                           assets::readRings(data.filePath("globe.txt")),
+                           assets::readRings(data.filePath("icon.txt"))};
+    writeVectorArt(art, writer);
     drawTitlePictures(art, writer);
     writer.writeOther("contact_sheet.png", drawContactSheet(writer.written(), fontFamily));
     const auto appIslands = assets::readRings(data.filePath("app_icon.txt"));

@@ -105,9 +105,13 @@ void PictureWriter::writeResourceList(const QString& fileName, const QString& pr
             xml.writeTextElement("file", picture.fileName);
         }
     }
+    // The data is read in place, never unpacked: stored as it is.
     if (scale == 1) {
         for (const QString& data : embeddedData_) {
-            xml.writeTextElement("file", data);
+            xml.writeStartElement("file");
+            xml.writeAttribute("compression-algorithm", "none");
+            xml.writeCharacters(data);
+            xml.writeEndElement();
         }
     }
     xml.writeEndDocument();
