@@ -19,6 +19,8 @@ constexpr double kFootLength = 15;
 constexpr double kFootWidth = kFootLength * 0.55;
 constexpr double kStride = 2;
 constexpr double kMargin = 1.5;
+constexpr double kHeadlineTop = 6;
+constexpr double kRimWidth = 1.2;
 
 const QString kHeadline = "にほん地図パズル";
 const QString kTrailGlyphs = "にほんいっしゅうのたび…";
@@ -43,16 +45,30 @@ QPainterPath outlineOf(const QString& family, double pixels, const QString& text
     return path;
 }
 
-void drawHeadline(QPainter& p, QPainterPath path) {
+// The rim is worked out here, at build time, as an area of its own: drawing a line along every
+// curve of the text at run time took the program several times as long as filling areas.
+void placeHeadline(const QString& family, BannerText& text) {
+    QPainterPath path = outlineOf(family, 38, kHeadline);
     const QRectF r = path.boundingRect();
-    path.translate(kBannerSize.width() / 2.0 - r.center().x(), 6 - r.top());
-    QLinearGradient shades(0, 6, 0, 6 + r.height());
+    path.translate(kBannerSize.width() / 2.0 - r.center().x(), kHeadlineTop - r.top());
+    QPainterPathStroker line;
+    line.setWidth(kRimWidth);
+    const QPainterPath rim = line.createStroke(path);
+    text.headlineRim = path.united(rim);
+    text.headlineFace = path.subtracted(rim);
+}
+
+void drawHeadline(QPainter& p, const BannerText& text) {
+    const QRectF face = text.headlineFace.boundingRect();
+    QLinearGradient shades(0, face.top(), 0, face.bottom());
     shades.setColorAt(0, kOrange.lighter(125));
     shades.setColorAt(0.5, kOrange);
     shades.setColorAt(1, kOrange.darker(115));
-    p.setPen(QPen(kOrange.darker(125), 1.2));
+    p.setPen(Qt::NoPen);
+    p.setBrush(kOrange.darker(125));
+    p.drawPath(text.headlineRim);
     p.setBrush(shades);
-    p.drawPath(path);
+    p.drawPath(text.headlineFace);
 }
 
 // A bare footprint pointing up: the sole running into the heel, five toes in an arc above;
@@ -102,7 +118,9 @@ void drawFooter(QPainter& p, const QPainterPath& path) {
 } // namespace
 
 BannerText bannerTextIn(const QString& fontFamily) {
-    BannerText text{outlineOf(fontFamily, 38, kHeadline), {}, outlineOf(fontFamily, 13, kFooter)};
+    BannerText text;
+    placeHeadline(fontFamily, text);
+    text.footer = outlineOf(fontFamily, 13, kFooter);
     for (int step = 0; step < assets::title_layout::kStepCount; ++step) {
         text.trail[step] = outlineOf(fontFamily, kGlyphSize, kTrailGlyphs.mid(step, 1));
     }
@@ -115,7 +133,7 @@ QImage drawBanner(const BannerText& text, qreal ratio) {
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(ratio, ratio);
-    drawHeadline(p, text.headline);
+    drawHeadline(p, text);
     for (int step = 0; step < assets::title_layout::kStepCount; ++step) {
         drawStep(p, text.trail[step], step);
     }

@@ -13,11 +13,13 @@
 // the lower right.
 namespace drawing {
 
-// The outlines of the banner's text, each as laid out from the origin in logical pixels. They
-// are taken from the font at build time, so that the program draws the banner at any pixel
-// ratio without the font.
+// The outlines of the banner's text in logical pixels, taken from the font at build time, so
+// that the program draws the banner at any pixel ratio without the font. The headline's are
+// in place on the banner, the others laid out from the origin.
 struct BannerText {
-    QPainterPath headline;
+    // The headline's rim, a line along its letters' outline, and the face the rim leaves inside.
+    QPainterPath headlineRim;
+    QPainterPath headlineFace;
     std::array<QPainterPath, assets::title_layout::kStepCount> trail;
     QPainterPath footer;
 };

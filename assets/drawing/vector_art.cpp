@@ -12,14 +12,14 @@ namespace {
 constexpr QDataStream::Version kStreamVersion = QDataStream::Qt_6_4;
 
 QDataStream& operator<<(QDataStream& out, const BannerText& text) {
-    out << text.headline;
+    out << text.headlineRim << text.headlineFace;
     for (const QPainterPath& glyph : text.trail)
         out << glyph;
     return out << text.footer;
 }
 
 QDataStream& operator>>(QDataStream& in, BannerText& text) {
-    in >> text.headline;
+    in >> text.headlineRim >> text.headlineFace;
     for (QPainterPath& glyph : text.trail)
         in >> glyph;
     return in >> text.footer;
