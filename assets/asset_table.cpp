@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <QImageReader>
+#include <QThreadPool>
 
 #include <future>
 #include <map>
@@ -75,10 +76,11 @@ platform::Picture loadPicture(std::string_view id, qreal ratio) {
 }
 
 std::function<platform::Picture(qreal)> loadPictureInBackground(std::string_view id, qreal ratio) {
-    std::shared_future<platform::Picture> loaded =
-        std::async(std::launch::async, [id = std::string(id), ratio] {
-            return platform::Picture(imageFor(id, ratio));
-        });
+    // On Qt's pool, where the drawing's fills stay on the one thread.
+    auto task = std::make_shared<std::packaged_task<platform::Picture()>>(
+        [id = std::string(id), ratio] { return platform::Picture(imageFor(id, ratio)); });
+    std::shared_future<platform::Picture> loaded = task->get_future().share();
+    QThreadPool::globalInstance()->start([task] { (*task)(); });
     // Asked for at another ratio, as when the window has moved to another screen meanwhile, it
     // is made again for that one.
     return [loaded, id = std::string(id), ratio](qreal wanted) {

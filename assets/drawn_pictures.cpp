@@ -10,9 +10,12 @@
 #include <QIconEngine>
 #include <QPainter>
 #include <QResource>
+#include <QThread>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <functional>
+#include <future>
 
 namespace assets {
 namespace {
@@ -23,6 +26,19 @@ QByteArray embedded(const char* file) {
     const QResource resource(QStringLiteral(":/pictures/") + QLatin1String(file));
     Q_ASSERT_X(resource.isValid(), "assets::drawnPicture", "vectors not embedded");
     return resource.uncompressedData();
+}
+
+// Qt's raster engine spreads a fill of many spans over the threads of its global pool, unless
+// it runs on one of them. Drawn on the pool, a picture takes one thread of it, and drawing the
+// title's pictures wakes no more threads than that one.
+QImage drawnOnThePool(const std::function<QImage()>& draw) {
+    QThreadPool* pool = QThreadPool::globalInstance();
+    if (pool->contains(QThread::currentThread()))
+        return draw();
+    std::packaged_task<QImage()> task(draw);
+    std::future<QImage> drawn = task.get_future();
+    pool->start([&task] { task(); });
+    return drawn.get();
 }
 
 // The ball of each step of the trail, or -1 for another id.
@@ -40,7 +56,8 @@ public:
     explicit DrawnIconEngine(IconDrawing draw) : draw_(std::move(draw)) {}
 
     QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
-        return QPixmap::fromImage(draw_(std::min(size.width(), size.height())));
+        const int side = std::min(size.width(), size.height());
+        return QPixmap::fromImage(drawnOnThePool([this, side] { return draw_(side); }));
     }
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
@@ -76,7 +93,9 @@ bool isDrawnByTheProgram(std::string_view id) {
            ballIndex(id) >= 0;
 }
 
-QImage drawnPicture(std::string_view id, qreal ratio) {
+namespace {
+
+QImage draw(std::string_view id, qreal ratio) {
     if (const int ball = ballIndex(id); ball >= 0)
         return drawing::drawBall(QColor(drawing::kBallBodies[ball]), ratio);
     if (id == kIconMain || id == kIconTitle) {
@@ -89,6 +108,12 @@ QImage drawnPicture(std::string_view id, qreal ratio) {
                                    ratio);
     Q_ASSERT_X(id == kGlobe, "assets::drawnPicture", "not a picture the program draws");
     return drawing::drawGlobe(drawing::ringsFrom(embedded(drawing::kGlobeLandFile)), ratio);
+}
+
+} // namespace
+
+QImage drawnPicture(std::string_view id, qreal ratio) {
+    return drawnOnThePool([id, ratio] { return draw(id, ratio); });
 }
 
 QIcon drawnIcon(std::string_view id) {
