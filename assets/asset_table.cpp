@@ -1,7 +1,10 @@
 #include "assets/asset_table.h"
 
+#include "assets/drawn_pictures.h"
+
 #include <QGuiApplication>
 #include <QImageReader>
+#include <QThreadPool>
 
 #include <future>
 #include <map>
@@ -26,8 +29,8 @@ QString resourcePath(std::string_view id, bool twice) {
     return QString(":/pictures/%1%2.png").arg(name, twice ? "@2x" : "");
 }
 
-bool wantsTwice() {
-    return qGuiApp->devicePixelRatio() >= kTwiceFrom;
+qreal applicationRatio() {
+    return qGuiApp->devicePixelRatio();
 }
 
 // Read as PNG outright: left to guess the format, Qt would first load every image format plugin
@@ -41,8 +44,9 @@ QImage decode(std::string_view id, bool twice) {
     return image;
 }
 
-QPixmap read(std::string_view id, bool twice) {
-    return QPixmap::fromImage(decode(id, twice));
+// Drawn for the ratio, or the embedded picture sharpest for it. Safe on any thread.
+QImage imageFor(std::string_view id, qreal ratio) {
+    return isDrawnByTheProgram(id) ? drawnPicture(id, ratio) : decode(id, ratio >= kTwiceFrom);
 }
 
 // Every caller asking for an id gets the one copy, made on the first call.
@@ -57,30 +61,35 @@ template <typename Kept> Kept cached(std::string_view id, Kept (*load)(std::stri
 } // namespace
 
 QPixmap picture(std::string_view id) {
-    return cached<QPixmap>(id, [](std::string_view id) { return read(id, wantsTwice()); });
+    return cached<QPixmap>(id, [](std::string_view id) {
+        return QPixmap::fromImage(imageFor(id, applicationRatio()));
+    });
 }
 
 platform::Picture unscaledPicture(std::string_view id) {
-    return cached<platform::Picture>(id, loadPicture);
+    return cached<platform::Picture>(
+        id, [](std::string_view id) { return loadPicture(id, applicationRatio()); });
 }
 
-platform::Picture loadPicture(std::string_view id) {
-    return platform::Picture(decode(id, wantsTwice()));
+platform::Picture loadPicture(std::string_view id, qreal ratio) {
+    return platform::Picture(imageFor(id, ratio));
 }
 
-std::function<platform::Picture()> loadPictureInBackground(std::string_view id) {
-    std::shared_future<platform::Picture> loaded =
-        std::async(std::launch::async, [path = std::string(id), twice = wantsTwice()] {
-            return platform::Picture(decode(path, twice));
-        });
-    return [loaded] { return loaded.get(); };
+std::function<platform::Picture(qreal)> loadPictureInBackground(std::string_view id, qreal ratio) {
+    // On Qt's pool, where the drawing's fills stay on the one thread.
+    auto task = std::make_shared<std::packaged_task<platform::Picture()>>(
+        [id = std::string(id), ratio] { return platform::Picture(imageFor(id, ratio)); });
+    std::shared_future<platform::Picture> loaded = task->get_future().share();
+    QThreadPool::globalInstance()->start([task] { (*task)(); });
+    // Asked for at another ratio, as when the window has moved to another screen meanwhile, it
+    // is made again for that one.
+    return [loaded, id = std::string(id), ratio](qreal wanted) {
+        return wanted == ratio ? loaded.get() : loadPicture(id, wanted);
+    };
 }
 
 QIcon icon(std::string_view id) {
-    QIcon made;
-    for (const bool twice : {false, true})
-        made.addPixmap(read(id, twice));
-    return made;
+    return drawnIcon(id);
 }
 
 } // namespace assets

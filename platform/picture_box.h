@@ -6,6 +6,8 @@
 #include <QColor>
 #include <QWidget>
 
+#include <functional>
+
 namespace platform {
 
 struct PictureBoxStyle {
@@ -13,18 +15,27 @@ struct PictureBoxStyle {
     bool border = false; // a single flat line
 };
 
+// A picture made for a device pixel ratio: drawn for it, or the sharpest stored one.
+using PictureAtRatio = std::function<Picture(qreal ratio)>;
+
 // Holds a picture and shows it unscaled at its top-left, clipped to the box; transparent pixels
-// and the rest of the box show the background colour. The picture is decoded when it is first
-// shown or asked for, so that a box that is never shown costs nothing; an empty source is a box
-// without a picture.
+// and the rest of the box show the background colour. The picture is made when it is first
+// shown or asked for, so that a box that is never shown costs nothing.
 class PictureBox : public QWidget {
     Q_OBJECT
 
 public:
+    // A picture made for the box's device pixel ratio, and made again when the box is shown at
+    // another, on a screen of another ratio: it is never scaled.
+    PictureBox(QWidget* parent, const TwipRect& box, PictureAtRatio picture,
+               const PictureBoxStyle& style);
+    // A picture that is the same at every ratio, made once.
     PictureBox(QWidget* parent, const TwipRect& box, UnscaledPictureSource picture,
                const PictureBoxStyle& style);
+    // A box without a picture.
+    PictureBox(QWidget* parent, const TwipRect& box, const PictureBoxStyle& style);
 
-    const Picture& picture() const { return picture_.get(); }
+    const Picture& picture() const;
     QColor background() const { return style_.background; }
 
 protected:
@@ -32,7 +43,10 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    DeferredPicture<Picture> picture_;
+    PictureAtRatio source_;
+    bool followsRatio_ = false;
+    mutable Picture picture_;
+    mutable qreal madeFor_ = 0; // the ratio of picture_, 0 until it is made
     PictureBoxStyle style_;
 };
 

@@ -4,6 +4,8 @@
 #include "platform/system_colours.h"
 #include "quiz/shown_text.h"
 
+#include <QScreen>
+
 #include <cmath>
 
 namespace ui {
@@ -17,10 +19,11 @@ constexpr std::int32_t kFirstInterval = 50;
 constexpr std::int16_t kLastStep = layout::kStepCount - 1;
 constexpr std::int16_t kHandOverFrame = 27;
 
-// The title window is shown once, so its pictures are its own and go with it.
-platform::Picture ballPicture(std::int16_t step) {
-    return step == kLastStep ? assets::loadPicture(assets::kGlobe)
-                             : assets::loadPicture(assets::ballId(step));
+// The title window is shown once, so its pictures are its own and go with it. They are drawn
+// for the ratio of the screen the window is on.
+platform::Picture ballPicture(std::int16_t step, qreal ratio) {
+    return step == kLastStep ? assets::loadPicture(assets::kGlobe, ratio)
+                             : assets::loadPicture(assets::ballId(step), ratio);
 }
 
 // The wait grows with the square of the step: frame * frame / 3 + 50 ms, the square taken in
@@ -51,22 +54,25 @@ Cright::Cright(std::function<QWidget*()> showMainWindow)
 // Inside the banner box the balls lie over the covers, a higher step over a lower one, and
 // the covers a lower step over a higher one; later siblings are drawn on top.
 void Cright::createControls() {
-    picture7_ = new platform::PictureBox(this, layout::kBannerBox,
-                                         assets::loadPictureInBackground(assets::kTitleBanner),
-                                         {Qt::white});
+    // The banner is drawn while the window is being made, for the screen it opens on.
+    picture7_ = new platform::PictureBox(
+        this, layout::kBannerBox,
+        assets::loadPictureInBackground(assets::kTitleBanner, screen()->devicePixelRatio()),
+        {Qt::white});
     for (std::int16_t k = kLastStep; k >= 0; --k)
-        picture1_.set(k, new platform::PictureBox(picture7_, layout::kCoverBoxes[k], {},
+        picture1_.set(k, new platform::PictureBox(picture7_, layout::kCoverBoxes[k],
                                                   {platform::windowColour()}));
     for (std::int16_t k = 0; k <= kLastStep; ++k)
-        picture8_.set(k, new platform::PictureBox(picture7_, layout::kBallBoxes[k],
-                                                  [k] { return ballPicture(k); },
-                                                  {platform::windowColour()}));
+        picture8_.set(k,
+                      new platform::PictureBox(picture7_, layout::kBallBoxes[k],
+                                               [k](qreal ratio) { return ballPicture(k, ratio); },
+                                               {platform::windowColour()}));
     // The timer runs from the moment the window is created.
     timer1_ = new platform::Timer(this, kFirstInterval, true);
     connect(timer1_, &platform::Timer::tick, this, &Cright::Timer1_Timer);
 }
 
-// The first frame shows neither a ball nor the icon, so they are decoded once it is on the
+// The first frame shows neither a ball nor the icon, so they are drawn once it is on the
 // screen, in time for the first tick.
 void Cright::completeAfterFirstFrame() {
     setWindowIcon(assets::icon(assets::kIconTitle));

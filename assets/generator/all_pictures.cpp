@@ -2,13 +2,13 @@
 
 #include "assets/asset_ids.h"
 #include "assets/data_file.h"
+#include "assets/drawing/ball_picture.h"
+#include "assets/drawing/globe_picture.h"
+#include "assets/drawing/icon_pictures.h"
+#include "assets/drawing/vector_art.h"
 #include "assets/generator/app_icon_picture.h"
-#include "assets/generator/ball_picture.h"
-#include "assets/generator/banner_picture.h"
 #include "assets/generator/coin_picture.h"
 #include "assets/generator/contact_sheet.h"
-#include "assets/generator/globe_picture.h"
-#include "assets/generator/icon_pictures.h"
 #include "assets/generator/map_pictures.h"
 #include "assets/generator/map_raster.h"
 #include "quiz/prefecture_table.h"
@@ -22,12 +22,6 @@ namespace generator {
 namespace {
 
 constexpr std::array<int, 2> kScales = {1, 2};
-
-// From crimson to blue, the hue falling by about 12 degrees from ball to ball.
-constexpr std::array<QRgb, assets::kBallCount> kBallBodies = {
-    0xf0004a, 0xf00077, 0xf000aa, 0xf000d7, 0xd700f0, 0xa900f0,
-    0x7700f0, 0x4900f0, 0x1700f0, 0x0017f0, 0x004af0,
-};
 
 QString idOf(std::string_view id) {
     return QString::fromUtf8(id.data(), static_cast<qsizetype>(id.size()));
@@ -49,25 +43,56 @@ void drawMaps(const QDir& data, PictureWriter& writer) {
     }
 }
 
+// What the program draws its own pictures from, for the pixel ratio of its screen.
+struct VectorArt {
+    drawing::BannerText banner;
+    QPainterPath titleGlyph;
+    std::vector<QPolygonF> globeLand;
+    std::vector<QPolygonF> iconIslands;
+};
+
+void writeVectorArt(const VectorArt& art, PictureWriter& writer) {
+    writer.writeEmbeddedData(drawing::kBannerTextFile, drawing::toBytes(art.banner));
+    writer.writeEmbeddedData(drawing::kTitleGlyphFile, drawing::toBytes(art.titleGlyph));
+    writer.writeEmbeddedData(drawing::kGlobeLandFile, drawing::toBytes(art.globeLand));
+    writer.writeEmbeddedData(drawing::kIconIslandsFile, drawing::toBytes(art.iconIslands));
+}
+
+// The pictures the program draws at its screen's pixel ratio, drawn here at 1x and 2x for review,
+// from the same vectors the program embeds.
+void drawTitlePictures(const VectorArt& art, PictureWriter& writer) {
+    for (int scale : kScales) {
+        writer.writeDrawnByTheProgram(idOf(assets::kTitleBanner), scale,
+                                      drawing::drawBanner(art.banner, scale));
+        for (int i = 0; i < assets::kBallCount; ++i) {
+            writer.writeDrawnByTheProgram(
+                idOf(assets::ballId(i)), scale,
+                drawing::drawBall(QColor(drawing::kBallBodies[i]), scale));
+        }
+        writer.writeDrawnByTheProgram(idOf(assets::kGlobe), scale,
+                                      drawing::drawGlobe(art.globeLand, scale));
+        const int iconSize = drawing::kIconDesignSize * scale;
+        writer.writeDrawnByTheProgram(idOf(assets::kIconMain), scale,
+                                      drawing::drawMainIcon(art.iconIslands, iconSize));
+        writer.writeDrawnByTheProgram(idOf(assets::kIconTitle), scale,
+                                      drawing::drawTitleIcon(art.titleGlyph, iconSize));
+    }
+}
+
 } // namespace
 
 void drawAllPictures(const QString& dataDir, const QString& fontFamily,
                      const std::vector<int>& appIconSizes, PictureWriter& writer) {
     const QDir data(dataDir);
     drawMaps(data, writer);
-    const auto land = assets::readRings(data.filePath("globe.txt"));
-    const auto islands = assets::readRings(data.filePath("icon.txt"));
     for (int scale : kScales) {
         writer.write(idOf(assets::kCoin), scale, drawCoin(scale, fontFamily));
-        writer.write(idOf(assets::kTitleBanner), scale, drawBanner(scale, fontFamily));
-        for (std::size_t i = 0; i < kBallBodies.size(); ++i) {
-            writer.write(idOf(assets::ballId(static_cast<int>(i))), scale,
-                         drawBall(QColor(kBallBodies[i]), scale));
-        }
-        writer.write(idOf(assets::kGlobe), scale, drawGlobe(land, scale));
-        writer.write(idOf(assets::kIconMain), scale, drawMainIcon(islands, scale));
-        writer.write(idOf(assets::kIconTitle), scale, drawTitleIcon(scale, fontFamily));
     }
+    const VectorArt art = {drawing::bannerTextIn(fontFamily), drawing::titleGlyphIn(fontFamily),
+                           assets::readRings(data.filePath("globe.txt")),
+                           assets::readRings(data.filePath("icon.txt"))};
+    writeVectorArt(art, writer);
+    drawTitlePictures(art, writer);
     writer.writeOther("contact_sheet.png", drawContactSheet(writer.written(), fontFamily));
     const auto appIslands = assets::readRings(data.filePath("app_icon.txt"));
     for (int size : appIconSizes) {

@@ -1,6 +1,6 @@
 #include "assets/generator/coin_picture.h"
 
-#include "assets/generator/binary_alpha.h"
+#include "assets/drawing/binary_alpha.h"
 
 #include <QFont>
 #include <QPainter>
@@ -97,7 +97,7 @@ QImage drawCoin(int scale, const QString& fontFamily) {
     drawRelief(p, centredText("日本", small, 46));
     drawRelief(p, centredText("都道府県", small, 110));
     p.end();
-    return cutToDisc(image, kCentre * scale, kRadius * scale);
+    return drawing::cutToDisc(image, kCentre * scale, kRadius * scale);
 }
 
 } // namespace generator

@@ -61,12 +61,31 @@ PictureWriter::PictureWriter(const QString& outputDir) : dir_(outputDir) {
 }
 
 void PictureWriter::write(const QString& id, int scale, const QImage& image) {
+    writePicture(id, scale, image, true);
+}
+
+void PictureWriter::writeDrawnByTheProgram(const QString& id, int scale, const QImage& image) {
+    writePicture(id, scale, image, false);
+}
+
+void PictureWriter::writePicture(const QString& id, int scale, const QImage& image, bool embedded) {
     const QString fileName = scale == 1 ? id + ".png" : QString("%1@%2x.png").arg(id).arg(scale);
     if (hasPartialAlpha(image)) {
         throw std::runtime_error(fileName.toStdString() + " has partly transparent pixels");
     }
     save(image, dir_.filePath(fileName));
-    written_.push_back({fileName, scale, image});
+    // The contact sheet shows every pixel of it, whatever ratio it was drawn for.
+    QImage kept = image;
+    kept.setDevicePixelRatio(1);
+    written_.push_back({fileName, scale, kept, embedded});
+}
+
+void PictureWriter::writeEmbeddedData(const QString& fileName, const QByteArray& bytes) {
+    QSaveFile file(dir_.filePath(fileName));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        throw std::runtime_error("cannot write " + file.fileName().toStdString());
+    }
+    embeddedData_.push_back(fileName);
 }
 
 void PictureWriter::writeResourceList(const QString& fileName, const QString& prefix,
@@ -82,8 +101,17 @@ void PictureWriter::writeResourceList(const QString& fileName, const QString& pr
     xml.writeStartElement("qresource");
     xml.writeAttribute("prefix", prefix);
     for (const WrittenPicture& picture : written_) {
-        if (picture.scale == scale) {
+        if (picture.embedded && picture.scale == scale) {
             xml.writeTextElement("file", picture.fileName);
+        }
+    }
+    // The data is read in place, never unpacked: stored as it is.
+    if (scale == 1) {
+        for (const QString& data : embeddedData_) {
+            xml.writeStartElement("file");
+            xml.writeAttribute("compression-algorithm", "none");
+            xml.writeCharacters(data);
+            xml.writeEndElement();
         }
     }
     xml.writeEndDocument();

@@ -1,6 +1,7 @@
 #include "tests/assets/asset_images.h"
 
 #include "assets/asset_table.h"
+#include "assets/drawn_pictures.h"
 #include "platform/twips.h"
 #include "quiz/prefecture_table.h"
 
@@ -20,7 +21,9 @@ constexpr QRgb kDeepBlue = 0xff0000ff;
 
 } // namespace
 
-QImage embedded(const std::string& id, int scale) {
+QImage shownPicture(const std::string& id, int scale) {
+    if (assets::isDrawnByTheProgram(id))
+        return assets::drawnPicture(id, scale).convertToFormat(QImage::Format_ARGB32);
     const QString suffix = scale == 1 ? "" : QString("@%1x").arg(scale);
     QImage image(QString(":/pictures/%1%2.png").arg(QString::fromStdString(id), suffix));
     return image.convertToFormat(QImage::Format_ARGB32);

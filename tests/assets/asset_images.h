@@ -8,12 +8,13 @@
 #include <string>
 #include <vector>
 
-// Helpers shared by the picture tests: the embedded pictures, the derived outline data and the
+// Helpers shared by the picture tests: the pictures, the derived outline data and the
 // expected look of the map.
 namespace asset_test {
 
-// The embedded picture `id` at scale 1 or 2, as ARGB32.
-QImage embedded(const std::string& id, int scale);
+// The picture `id` as the program shows it at scale 1 or 2, as ARGB32: embedded, or drawn by the
+// program.
+QImage shownPicture(const std::string& id, int scale);
 
 // Every asset id with the pixel size of its 1x picture.
 struct SizedId {

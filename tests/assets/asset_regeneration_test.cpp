@@ -25,12 +25,12 @@ TEST(AssetRegeneration, DrawingAgainGivesIdenticalFiles) {
     ASSERT_EQ(generator.exitCode(), 0) << generator.readAllStandardError().toStdString();
 
     const QDir built(TODOFUKEN_PICTURE_DIR);
-    const QStringList written = {"*.png", "*.qrc"};
+    const QStringList written = {"*.png", "*.qrc", "*.bin"};
     const QStringList files = built.entryList(written, QDir::Files, QDir::Name);
     const qsizetype appIcons = QString(TODOFUKEN_APP_ICON_SIZES).split(',').size();
-    // Every id at 1x and 2x, the contact sheet, the application icons and a resource list for
-    // each scale.
-    EXPECT_EQ(files.size(), 2 * assets::kIdCount + 1 + appIcons + 2);
+    // Every id at 1x and 2x, the contact sheet, the application icons, the vectors the program
+    // draws its own pictures from and a resource list for each scale.
+    EXPECT_EQ(files.size(), 2 * assets::kIdCount + 1 + appIcons + 4 + 2);
     EXPECT_EQ(QDir(out.path()).entryList(written, QDir::Files, QDir::Name), files);
     for (const QString& name : files) {
         EXPECT_EQ(contents(out.filePath(name)), contents(built.filePath(name)))

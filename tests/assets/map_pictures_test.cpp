@@ -14,10 +14,10 @@
 
 namespace {
 
-using asset_test::embedded;
 using asset_test::fillOf;
 using asset_test::pieceBox;
 using asset_test::readRings;
+using asset_test::shownPicture;
 
 constexpr int kCount = quiz::kPrefectureCount;
 constexpr int kWideBox = 44;
@@ -31,7 +31,7 @@ bool isOpaque(const QImage& image, int x, int y) {
 // Distances of piece i's silhouette from its box's left, top, right and bottom edges; a piece
 // is its box's window onto the map, so these are those of the prefecture's area on the map.
 std::array<int, 4> edgeDistances(int index) {
-    const QImage piece = embedded(assets::pieceId(index), 1);
+    const QImage piece = shownPicture(assets::pieceId(index), 1);
     int left = piece.width(), top = piece.height(), right = -1, bottom = -1;
     for (int y = 0; y < piece.height(); ++y) {
         for (int x = 0; x < piece.width(); ++x) {
@@ -47,7 +47,7 @@ std::array<int, 4> edgeDistances(int index) {
 }
 
 TEST(MapPictures, InteriorPointsShowTheFillOfTheirPrefecture) {
-    const QImage map = embedded(std::string(assets::kMapColored), 1);
+    const QImage map = shownPicture(std::string(assets::kMapColored), 1);
     const auto points = readRings("interior_points.txt", true);
     ASSERT_EQ(points.size(), static_cast<std::size_t>(kCount));
     for (const auto& [index, at] : points) {
@@ -90,7 +90,7 @@ TEST(MapPictures, NeighboursNeverShareAFill) {
 }
 
 TEST(MapPictures, MapStaysInsideItsFrame) {
-    const QImage map = embedded(std::string(assets::kMapColored), 1);
+    const QImage map = shownPicture(std::string(assets::kMapColored), 1);
     const QRect frame(QPoint(30, 20), QPoint(549, 566));
     int outside = 0;
     for (int y = 0; y < map.height(); ++y) {
@@ -105,10 +105,10 @@ TEST(MapPictures, MapStaysInsideItsFrame) {
 // of a prefecture left uncovered, no black pixel on the sea or on another prefecture.
 TEST(MapPictures, PlacedPiecesCoverTheirPrefecturesPixelForPixel) {
     for (int scale : {1, 2}) {
-        const QImage map = embedded(std::string(assets::kMapColored), scale);
+        const QImage map = shownPicture(std::string(assets::kMapColored), scale);
         std::vector<int> coveredBy(map.width() * map.height(), -1);
         for (int i = 0; i < kCount; ++i) {
-            const QImage piece = embedded(assets::pieceId(i), scale);
+            const QImage piece = shownPicture(assets::pieceId(i), scale);
             const QPoint origin = pieceBox(i, scale).topLeft();
             int onSea = 0, onOthers = 0;
             for (int y = 0; y < piece.height(); ++y) {
@@ -184,8 +184,8 @@ TEST(MapPictures, LakeBiwaIsAHoleInShiga) {
     // Every pixel wholly inside the lake is white on the map and a hole in the piece.
     QPainterPath shore;
     shore.addPolygon(lake.front().points);
-    const QImage map = embedded(std::string(assets::kMapColored), 1);
-    const QImage piece = embedded(assets::pieceId(kShiga), 1);
+    const QImage map = shownPicture(std::string(assets::kMapColored), 1);
+    const QImage piece = shownPicture(assets::pieceId(kShiga), 1);
     const QPoint origin = pieceBox(kShiga, 1).topLeft();
     int inLake = 0;
     for (int y = 0; y < map.height(); ++y) {

@@ -13,7 +13,7 @@
 
 namespace {
 
-using asset_test::embedded;
+using asset_test::shownPicture;
 
 QRgb mostFrequentOpaqueColour(const QImage& image) {
     std::map<QRgb, int> counts;
@@ -42,7 +42,7 @@ TEST(OtherPictures, EachBallIsMostlyItsBodyColour) {
     };
     for (int i = 0; i < assets::kBallCount; ++i) {
         for (int scale : {1, 2}) {
-            const QRgb found = mostFrequentOpaqueColour(embedded(assets::ballId(i), scale));
+            const QRgb found = mostFrequentOpaqueColour(shownPicture(assets::ballId(i), scale));
             EXPECT_EQ(found, 0xff000000 | balls[i].body) << "ball " << i << " x" << scale;
             EXPECT_NEAR(QColor(found).hueF() * 360, balls[i].hue, 0.6) << "ball " << i;
         }
@@ -51,7 +51,7 @@ TEST(OtherPictures, EachBallIsMostlyItsBodyColour) {
 
 TEST(OtherPictures, CoinIsADiscWithTransparentCorners) {
     for (int scale : {1, 2}) {
-        const QImage coin = embedded(std::string(assets::kCoin), scale);
+        const QImage coin = shownPicture(std::string(assets::kCoin), scale);
         const int last = coin.width() - 1;
         for (const QPoint corner :
              {QPoint(0, 0), QPoint(last, 0), QPoint(0, last), QPoint(last, last)}) {
@@ -72,7 +72,7 @@ QRect coverBox(int step, int scale) {
 // The footprints are the banner's only dark pixels; each lies inside its own cover box.
 TEST(OtherPictures, EveryFootprintLiesInsideItsCoverBox) {
     for (int scale : {1, 2}) {
-        const QImage banner = embedded(std::string(assets::kTitleBanner), scale);
+        const QImage banner = shownPicture(std::string(assets::kTitleBanner), scale);
         std::vector<int> darkInCover(assets::title_layout::kStepCount, 0);
         int darkOutside = 0;
         for (int y = 0; y < banner.height(); ++y) {
@@ -97,7 +97,7 @@ TEST(OtherPictures, EveryFootprintLiesInsideItsCoverBox) {
 }
 
 TEST(OtherPictures, MainIconShowsRedIslandsOnWhite) {
-    const QImage icon = embedded(std::string(assets::kIconMain), 1);
+    const QImage icon = shownPicture(std::string(assets::kIconMain), 1);
     int red = 0;
     for (int y = 0; y < icon.height(); ++y) {
         for (int x = 0; x < icon.width(); ++x) {
@@ -121,7 +121,7 @@ TEST(OtherPictures, MainIconShowsRedIslandsOnWhite) {
 }
 
 TEST(OtherPictures, TitleIconIsADarkRedSquareWithAGlyphCutOut) {
-    const QImage icon = embedded(std::string(assets::kIconTitle), 1);
+    const QImage icon = shownPicture(std::string(assets::kIconTitle), 1);
     int clear = 0;
     for (int y = 0; y < icon.height(); ++y) {
         for (int x = 0; x < icon.width(); ++x) {
@@ -135,7 +135,7 @@ TEST(OtherPictures, TitleIconIsADarkRedSquareWithAGlyphCutOut) {
 }
 
 TEST(OtherPictures, GlobeShowsOceanAndLandOnWhite) {
-    const QImage globe = embedded(std::string(assets::kGlobe), 1);
+    const QImage globe = shownPicture(std::string(assets::kGlobe), 1);
     EXPECT_EQ(globe.pixel(0, 0), 0xffffffff);
     int ocean = 0, land = 0;
     for (int y = 0; y < globe.height(); ++y) {

@@ -49,7 +49,7 @@ TEST_F(CrightTest, WindowHasItsPlaceSizeCaptionAndIcon) {
               assets::icon(assets::kIconTitle).pixmap(32).toImage());
     EXPECT_EQ(title->Picture7().geometry(), QRect(0, 0, 425, 225));
     EXPECT_EQ(title->Picture7().picture().toImage(),
-              assets::loadPicture(assets::kTitleBanner).toImage());
+              assets::loadPicture(assets::kTitleBanner, 1).toImage());
 }
 
 TEST_F(CrightTest, BallBoxesClipTheirPicturesAndTheLastHoldsTheGlobe) {
@@ -59,9 +59,9 @@ TEST_F(CrightTest, BallBoxesClipTheirPicturesAndTheLastHoldsTheGlobe) {
     EXPECT_EQ(title->Picture1(1).geometry(), QRect(56, 96, 27, 27));
     for (std::int16_t k = 0; k < kSteps - 1; ++k)
         EXPECT_EQ(title->Picture8(k).picture().toImage(),
-                  assets::loadPicture(assets::ballId(k)).toImage());
+                  assets::loadPicture(assets::ballId(k), 1).toImage());
     EXPECT_EQ(title->Picture8(11).picture().toImage(),
-              assets::loadPicture(assets::kGlobe).toImage());
+              assets::loadPicture(assets::kGlobe, 1).toImage());
 }
 
 // The title window is shown once: nothing else keeps its pictures, so they go with it.

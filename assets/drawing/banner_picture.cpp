@@ -1,13 +1,12 @@
-#include "assets/generator/banner_picture.h"
+#include "assets/drawing/banner_picture.h"
 
-#include "assets/title_layout.h"
 #include "platform/twips.h"
 
 #include <QFont>
 #include <QPainter>
 #include <QPainterPath>
 
-namespace generator {
+namespace drawing {
 namespace {
 
 constexpr QSize kBannerSize(425, 225);
@@ -20,6 +19,8 @@ constexpr double kFootLength = 15;
 constexpr double kFootWidth = kFootLength * 0.55;
 constexpr double kStride = 2;
 constexpr double kMargin = 1.5;
+constexpr double kHeadlineTop = 6;
+constexpr double kRimWidth = 1.2;
 
 const QString kHeadline = "にほん地図パズル";
 const QString kTrailGlyphs = "にほんいっしゅうのたび…";
@@ -38,18 +39,36 @@ QFont fontOf(const QString& family, double pixels) {
     return font;
 }
 
-void drawHeadline(QPainter& p, const QString& family) {
+QPainterPath outlineOf(const QString& family, double pixels, const QString& text) {
     QPainterPath path;
-    path.addText(0, 0, fontOf(family, 38), kHeadline);
+    path.addText(0, 0, fontOf(family, pixels), text);
+    return path;
+}
+
+// The rim is worked out here, at build time, as an area of its own: drawing a line along every
+// curve of the text at run time took the program several times as long as filling areas.
+void placeHeadline(const QString& family, BannerText& text) {
+    QPainterPath path = outlineOf(family, 38, kHeadline);
     const QRectF r = path.boundingRect();
-    path.translate(kBannerSize.width() / 2.0 - r.center().x(), 6 - r.top());
-    QLinearGradient shades(0, 6, 0, 6 + r.height());
+    path.translate(kBannerSize.width() / 2.0 - r.center().x(), kHeadlineTop - r.top());
+    QPainterPathStroker line;
+    line.setWidth(kRimWidth);
+    const QPainterPath rim = line.createStroke(path);
+    text.headlineRim = path.united(rim);
+    text.headlineFace = path.subtracted(rim);
+}
+
+void drawHeadline(QPainter& p, const BannerText& text) {
+    const QRectF face = text.headlineFace.boundingRect();
+    QLinearGradient shades(0, face.top(), 0, face.bottom());
     shades.setColorAt(0, kOrange.lighter(125));
     shades.setColorAt(0.5, kOrange);
     shades.setColorAt(1, kOrange.darker(115));
-    p.setPen(QPen(kOrange.darker(125), 1.2));
+    p.setPen(Qt::NoPen);
+    p.setBrush(kOrange.darker(125));
+    p.drawPath(text.headlineRim);
     p.setBrush(shades);
-    p.drawPath(path);
+    p.drawPath(text.headlineFace);
 }
 
 // A bare footprint pointing up: the sole running into the heel, five toes in an arc above;
@@ -71,7 +90,7 @@ QPainterPath footprint(bool left) {
     return left ? path : QTransform::fromScale(-1, 1).map(path);
 }
 
-void drawStep(QPainter& p, const QString& family, int step) {
+void drawStep(QPainter& p, const QPainterPath& glyph, int step) {
     const QRectF cover = coverBox(step);
     // The feet point the way the trail goes, left and right feet a little apart.
     const bool left = step % 2 == 0;
@@ -83,16 +102,12 @@ void drawStep(QPainter& p, const QString& family, int step) {
 
     const double glyphTop =
         step >= kFirstHiddenGlyph ? cover.top() + kMargin : cover.top() - kGlyphSize * 0.55;
-    QPainterPath glyph;
-    glyph.addText(0, 0, fontOf(family, kGlyphSize), kTrailGlyphs.mid(step, 1));
     const QRectF r = glyph.boundingRect();
     p.setBrush(kBlue);
     p.drawPath(glyph.translated(cover.center().x() - r.center().x(), glyphTop - r.top()));
 }
 
-void drawFooter(QPainter& p, const QString& family) {
-    QPainterPath path;
-    path.addText(0, 0, fontOf(family, 13), kFooter);
+void drawFooter(QPainter& p, const QPainterPath& path) {
     const QRectF r = path.boundingRect();
     p.setPen(Qt::NoPen);
     p.setBrush(kBlue);
@@ -102,18 +117,30 @@ void drawFooter(QPainter& p, const QString& family) {
 
 } // namespace
 
-QImage drawBanner(int scale, const QString& fontFamily) {
-    QImage image(kBannerSize * scale, QImage::Format_RGB32);
+BannerText bannerTextIn(const QString& fontFamily) {
+    BannerText text;
+    placeHeadline(fontFamily, text);
+    text.footer = outlineOf(fontFamily, 13, kFooter);
+    for (int step = 0; step < assets::title_layout::kStepCount; ++step) {
+        text.trail[step] = outlineOf(fontFamily, kGlyphSize, kTrailGlyphs.mid(step, 1));
+    }
+    return text;
+}
+
+QImage drawBanner(const BannerText& text, qreal ratio) {
+    QImage image(kBannerSize * ratio, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    p.scale(scale, scale);
-    drawHeadline(p, fontFamily);
+    p.scale(ratio, ratio);
+    drawHeadline(p, text);
     for (int step = 0; step < assets::title_layout::kStepCount; ++step) {
-        drawStep(p, fontFamily, step);
+        drawStep(p, text.trail[step], step);
     }
-    drawFooter(p, fontFamily);
+    drawFooter(p, text.footer);
+    p.end();
+    image.setDevicePixelRatio(ratio);
     return image;
 }
 
-} // namespace generator
+} // namespace drawing

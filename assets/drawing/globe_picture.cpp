@@ -1,9 +1,9 @@
-#include "assets/generator/globe_picture.h"
+#include "assets/drawing/globe_picture.h"
 
 #include <QPainter>
 #include <QPainterPath>
 
-namespace generator {
+namespace drawing {
 namespace {
 
 constexpr int kSize = 64;
@@ -31,12 +31,12 @@ QRadialGradient litFromUpperLeft(const QColor& light, const QColor& dark) {
 
 } // namespace
 
-QImage drawGlobe(const std::vector<QPolygonF>& land, int scale) {
-    QImage image(QSize(kSize, kSize) * scale, QImage::Format_RGB32);
+QImage drawGlobe(const std::vector<QPolygonF>& land, qreal ratio) {
+    QImage image(QSize(kSize, kSize) * ratio, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    p.scale(scale, scale);
+    p.scale(ratio, ratio);
     QPainterPath disc;
     disc.addEllipse(kCentre, kRadius, kRadius);
     p.setPen(Qt::NoPen);
@@ -55,7 +55,9 @@ QImage drawGlobe(const std::vector<QPolygonF>& land, int scale) {
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(QColor(170, 210, 255, 160), 1.0));
     p.drawEllipse(kCentre, kRadius - 0.5, kRadius - 0.5);
+    p.end();
+    image.setDevicePixelRatio(ratio);
     return image;
 }
 
-} // namespace generator
+} // namespace drawing

@@ -5,8 +5,8 @@
 
 // Cuts a picture drawn on an opaque ground to a disc: pixels whose centre lies inside stay
 // wholly opaque, the rest become wholly transparent.
-namespace generator {
+namespace drawing {
 
 QImage cutToDisc(const QImage& opaque, QPointF centre, double radius);
 
-} // namespace generator
+} // namespace drawing

@@ -1,0 +1,71 @@
+#include "assets/drawing/vector_art.h"
+
+#include <QDataStream>
+#include <QIODevice>
+#include <QList>
+
+namespace drawing {
+namespace {
+
+// Written and read by the same code; the stream's own version keeps the bytes the same from
+// build to build.
+constexpr QDataStream::Version kStreamVersion = QDataStream::Qt_6_4;
+
+QDataStream& operator<<(QDataStream& out, const BannerText& text) {
+    out << text.headlineRim << text.headlineFace;
+    for (const QPainterPath& glyph : text.trail)
+        out << glyph;
+    return out << text.footer;
+}
+
+QDataStream& operator>>(QDataStream& in, BannerText& text) {
+    in >> text.headlineRim >> text.headlineFace;
+    for (QPainterPath& glyph : text.trail)
+        in >> glyph;
+    return in >> text.footer;
+}
+
+template <typename Value> QByteArray written(const Value& value) {
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(kStreamVersion);
+    out << value;
+    return bytes;
+}
+
+template <typename Value> Value read(const QByteArray& bytes) {
+    QDataStream in(bytes);
+    in.setVersion(kStreamVersion);
+    Value value;
+    in >> value;
+    return in.status() == QDataStream::Ok ? value : Value();
+}
+
+} // namespace
+
+QByteArray toBytes(const BannerText& text) {
+    return written(text);
+}
+
+BannerText bannerTextFrom(const QByteArray& bytes) {
+    return read<BannerText>(bytes);
+}
+
+QByteArray toBytes(const QPainterPath& outline) {
+    return written(outline);
+}
+
+QPainterPath outlineFrom(const QByteArray& bytes) {
+    return read<QPainterPath>(bytes);
+}
+
+QByteArray toBytes(const std::vector<QPolygonF>& rings) {
+    return written(QList<QPolygonF>(rings.begin(), rings.end()));
+}
+
+std::vector<QPolygonF> ringsFrom(const QByteArray& bytes) {
+    const auto rings = read<QList<QPolygonF>>(bytes);
+    return {rings.begin(), rings.end()};
+}
+
+} // namespace drawing

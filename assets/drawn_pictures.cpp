@@ -1,0 +1,123 @@
+#include "assets/drawn_pictures.h"
+
+#include "assets/asset_ids.h"
+#include "assets/drawing/ball_picture.h"
+#include "assets/drawing/banner_picture.h"
+#include "assets/drawing/globe_picture.h"
+#include "assets/drawing/icon_pictures.h"
+#include "assets/drawing/vector_art.h"
+
+#include <QIconEngine>
+#include <QPainter>
+#include <QResource>
+#include <QThread>
+#include <QThreadPool>
+
+#include <algorithm>
+#include <functional>
+#include <future>
+
+namespace assets {
+namespace {
+
+// The vectors a picture is drawn from, read in place for each picture and let go once it is
+// drawn: most serve the title window alone, which is shown once. Safe on any thread.
+QByteArray embedded(const char* file) {
+    const QResource resource(QStringLiteral(":/pictures/") + QLatin1String(file));
+    Q_ASSERT_X(resource.isValid(), "assets::drawnPicture", "vectors not embedded");
+    return resource.uncompressedData();
+}
+
+// Qt's raster engine spreads a fill of many spans over the threads of its global pool, unless
+// it runs on one of them. Drawn on the pool, a picture takes one thread of it, and drawing the
+// title's pictures wakes no more threads than that one.
+QImage drawnOnThePool(const std::function<QImage()>& draw) {
+    QThreadPool* pool = QThreadPool::globalInstance();
+    if (pool->contains(QThread::currentThread()))
+        return draw();
+    std::packaged_task<QImage()> task(draw);
+    std::future<QImage> drawn = task.get_future();
+    pool->start([&task] { task(); });
+    return drawn.get();
+}
+
+// The ball of each step of the trail, or -1 for another id.
+int ballIndex(std::string_view id) {
+    for (int i = 0; i < kBallCount; ++i)
+        if (id == ballId(i))
+            return i;
+    return -1;
+}
+
+using IconDrawing = std::function<QImage(int size)>;
+
+class DrawnIconEngine : public QIconEngine {
+public:
+    explicit DrawnIconEngine(IconDrawing draw) : draw_(std::move(draw)) {}
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
+        const int side = std::min(size.width(), size.height());
+        return QPixmap::fromImage(drawnOnThePool([this, side] { return draw_(side); }));
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        const qreal ratio = painter->device()->devicePixelRatioF();
+        QPixmap drawn = pixmap(rect.size() * ratio, mode, state);
+        drawn.setDevicePixelRatio(ratio);
+        painter->drawPixmap(rect.topLeft(), drawn);
+    }
+
+    QIconEngine* clone() const override { return new DrawnIconEngine(draw_); }
+
+private:
+    IconDrawing draw_;
+};
+
+// The icon keeps what it is drawn from, as the window system may ask for it at any time.
+IconDrawing iconDrawing(std::string_view id) {
+    if (id == kIconMain)
+        return [islands = drawing::ringsFrom(embedded(drawing::kIconIslandsFile))](int size) {
+            return drawing::drawMainIcon(islands, size);
+        };
+    Q_ASSERT_X(id == kIconTitle, "assets::drawnIcon", "not an icon");
+    return [glyph = drawing::outlineFrom(embedded(drawing::kTitleGlyphFile))](int size) {
+        return drawing::drawTitleIcon(glyph, size);
+    };
+}
+
+} // namespace
+
+bool isDrawnByTheProgram(std::string_view id) {
+    return id == kTitleBanner || id == kGlobe || id == kIconMain || id == kIconTitle ||
+           ballIndex(id) >= 0;
+}
+
+namespace {
+
+QImage draw(std::string_view id, qreal ratio) {
+    if (const int ball = ballIndex(id); ball >= 0)
+        return drawing::drawBall(QColor(drawing::kBallBodies[ball]), ratio);
+    if (id == kIconMain || id == kIconTitle) {
+        QImage icon = iconDrawing(id)(qRound(drawing::kIconDesignSize * ratio));
+        icon.setDevicePixelRatio(ratio);
+        return icon;
+    }
+    if (id == kTitleBanner)
+        return drawing::drawBanner(drawing::bannerTextFrom(embedded(drawing::kBannerTextFile)),
+                                   ratio);
+    Q_ASSERT_X(id == kGlobe, "assets::drawnPicture", "not a picture the program draws");
+    return drawing::drawGlobe(drawing::ringsFrom(embedded(drawing::kGlobeLandFile)), ratio);
+}
+
+} // namespace
+
+QImage drawnPicture(std::string_view id, qreal ratio) {
+    return drawnOnThePool([id, ratio] { return draw(id, ratio); });
+}
+
+QIcon drawnIcon(std::string_view id) {
+    return QIcon(new DrawnIconEngine(iconDrawing(id)));
+}
+
+} // namespace assets

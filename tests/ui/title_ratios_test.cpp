@@ -1,0 +1,112 @@
+#include "assets/asset_ids.h"
+#include "assets/drawn_pictures.h"
+#include "platform/exit_without_teardown.h"
+#include "ui/cright.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QScreen>
+#include <QTest>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+// The title window on screens of every pixel ratio from 1 to 3: its pictures are drawn for the
+// ratio of the screen it is on, pixel for pixel, and drawn again when it moves to a screen of
+// another ratio. The offscreen platform is given one screen for each ratio, in this order.
+namespace {
+
+constexpr qreal kRatios[] = {1, 1.25, 1.5, 1.75, 2, 2.5, 3};
+
+QImage comparable(const QImage& image) {
+    return image.convertToFormat(QImage::Format_ARGB32);
+}
+
+QSize devicePixels(QSize logical, qreal ratio) {
+    return {static_cast<int>(std::lround(logical.width() * ratio)),
+            static_cast<int>(std::lround(logical.height() * ratio))};
+}
+
+class TitleAtRatio : public testing::TestWithParam<int> {
+protected:
+    TitleAtRatio() {
+        title = new ui::Cright([this] { return &mainWindow; });
+        // The test steps the animation itself.
+        title->Timer1().setEnabled(false);
+        title->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(title));
+    }
+    ~TitleAtRatio() override { delete title.data(); }
+
+    qreal ratio() const { return kRatios[GetParam()]; }
+
+    // Moved to the screen of the ratio, the window is painted again there.
+    void moveToItsScreen() {
+        title->windowHandle()->setScreen(QGuiApplication::screens().at(GetParam()));
+        QCoreApplication::processEvents();
+    }
+
+    QWidget mainWindow;
+    QPointer<ui::Cright> title;
+};
+
+TEST_P(TitleAtRatio, BannerIsDrawnForTheScreensRatioAndShownUnresampled) {
+    moveToItsScreen();
+    ASSERT_EQ(title->devicePixelRatioF(), ratio());
+    const QImage banner = comparable(title->Picture7().picture().toImage());
+    EXPECT_EQ(banner.size(), devicePixels({425, 225}, ratio()));
+    EXPECT_EQ(banner, comparable(assets::drawnPicture(assets::kTitleBanner, ratio())));
+
+    // Above the ball boxes (48 pixels down) the window shows the banner's own pixels.
+    const QImage shown = comparable(title->grab().toImage());
+    const QRect headline(0, 0, banner.width(), static_cast<int>(48 * ratio()));
+    EXPECT_EQ(shown.copy(headline), banner.copy(headline));
+}
+
+TEST_P(TitleAtRatio, BallIsDrawnForTheScreensRatioWithAllOrNothingEdges) {
+    moveToItsScreen();
+    emit title->Timer1().tick();
+    const QImage ball = comparable(title->Picture8(0).picture().toImage());
+    ASSERT_EQ(ball.size(), devicePixels({64, 63}, ratio()));
+    EXPECT_EQ(ball, comparable(assets::drawnPicture(assets::ballId(0), ratio())));
+
+    // The first ball's box lies at 0, 48 on the white ground of its box; every pixel of the
+    // window there is either the ball's own or that ground.
+    const QImage shown = comparable(title->grab().toImage());
+    const QPoint boxCorner(0, static_cast<int>(std::lround(48 * ratio())));
+    int ballPixels = 0;
+    for (int y = 0; y < ball.height(); ++y) {
+        for (int x = 0; x < ball.width(); ++x) {
+            const QRgb expected = qAlpha(ball.pixel(x, y)) == 255 ? ball.pixel(x, y) : 0xffffffff;
+            ASSERT_EQ(shown.pixel(boxCorner + QPoint(x, y)), expected) << x << "," << y;
+            ballPixels += qAlpha(ball.pixel(x, y)) == 255;
+        }
+    }
+    EXPECT_GT(ballPixels, 0.7 * ball.width() * ball.height());
+}
+
+TEST_P(TitleAtRatio, PicturesAreDrawnAgainWhenTheWindowMovesToAnotherRatio) {
+    const qreal first = title->devicePixelRatioF();
+    const QSize bannerAtFirst = title->Picture7().picture().toImage().size();
+    EXPECT_EQ(bannerAtFirst, devicePixels({425, 225}, first));
+    moveToItsScreen();
+    EXPECT_EQ(title->Picture7().picture().toImage().size(), devicePixels({425, 225}, ratio()));
+    EXPECT_EQ(title->Picture8(11).picture().toImage().size(), devicePixels({64, 64}, ratio()));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryRatio, TitleAtRatio, testing::Range(0, 7),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return "Ratio" +
+                                    std::to_string(std::lround(kRatios[info.param] * 100));
+                         });
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" TODOFUKEN_SCREENS_FILE);
+    QApplication app(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    platform::exitWithoutTeardown(RUN_ALL_TESTS());
+}
