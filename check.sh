@@ -18,3 +18,6 @@ start_private_sound_server
 cd "$here/build"
 ctest --output-on-failure -j 2
 "$here/tools/check-sanitized.sh"
+
+# The Debian package: built twice and compared, linted, and tested as installed.
+"$here/tools/check-package.sh"

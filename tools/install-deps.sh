@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that are missing: "game" for building and playing, "test" for
 # that and everything the tests and benchmarks use (X server, pointer driver, sound server, clang
-# for the sanitizer build and the fuzzer).
+# for the sanitizer build and the fuzzer, the Debian package's build and checks).
 set -euo pipefail
 
 game_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins
     libgl-dev libxcb1-dev libpulse-dev libsndfile1-dev fonts-noto-cjk fonttools)
 test_packages=(libgtest-dev libbenchmark-dev libxcb-xtest0-dev xvfb xdotool x11-utils pulseaudio
-    pulseaudio-utils dpkg-dev file lintian desktop-file-utils appstream clang libclang-rt-14-dev)
+    pulseaudio-utils debhelper lintian autopkgtest desktop-file-utils appstream clang
+    libclang-rt-14-dev)
 
 packages=("${game_packages[@]}")
 if [ "${1:-game}" = test ]; then
