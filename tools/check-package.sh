@@ -19,12 +19,14 @@ export_tree() {
 }
 
 # dpkg-buildpackage FOLDER [ARGUMENTS...]: a build of a fresh export in FOLDER/todofuken; its log
-# is shown only when it fails.
+# is shown only when it fails. It compiles everything afresh: a compiler cache that rewrites
+# paths relative to its base folder would put the build's folder into the program's assertion
+# texts, and hide that from the comparison.
 build_package() {
     local folder=$1
     shift
     export_tree "$folder/todofuken"
-    (cd "$folder/todofuken" && dpkg-buildpackage -us -uc "$@") >"$folder/build.log" 2>&1 ||
+    (cd "$folder/todofuken" && CCACHE_DISABLE=1 dpkg-buildpackage -us -uc "$@") >"$folder/build.log" 2>&1 ||
         { tail -n 200 "$folder/build.log"; fail "dpkg-buildpackage in $folder"; }
 }
 
@@ -40,8 +42,8 @@ show_members_that_differ() {
 
 echo "--- first build: source and binaries, with the tests"
 build_package "$work/first"
-echo "--- second build: binaries only, elsewhere, later, without the tests or a compiler cache"
-CCACHE_DISABLE=1 DEB_BUILD_OPTIONS=nocheck build_package "$work/second-build" -b
+echo "--- second build: binaries only, elsewhere, later, without the tests"
+DEB_BUILD_OPTIONS=nocheck build_package "$work/second-build" -b
 
 echo "--- reproducibility"
 for first in "$work"/first/*.deb; do
