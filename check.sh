@@ -17,6 +17,9 @@ TODOFUKEN_WARNINGS_AS_ERRORS=ON "$here/tools/build.sh"
 (cd "$here/build" && ctest --output-on-failure -j 2)
 "$here/tools/check-sanitized.sh"
 
+# The Debian package: built twice and compared, linted, and tested as installed.
+"$here/tools/check-package.sh"
+
 if [ "$(git status --porcelain)" != "$tree_before" ]; then
     echo "the checks changed the source tree:" >&2
     git status --short >&2

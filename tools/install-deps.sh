@@ -2,13 +2,13 @@
 # Installs the Debian packages that are missing: "game" for building and playing, "test" for
 # that and everything the tests and benchmarks use (X server and its monitor set-up, pointer
 # driver, sound server, Wayland compositor and Qt's Wayland plugin, clang for the sanitizer build
-# and the fuzzer, clang-format).
+# and the fuzzer, clang-format, the Debian package's build and checks).
 set -euo pipefail
 
 game_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins
     libgl-dev libxcb1-dev libpulse-dev libsndfile1-dev fonts-noto-cjk fonttools)
 test_packages=(libgtest-dev libbenchmark-dev libxcb-xtest0-dev xvfb xdotool x11-utils
-    x11-xserver-utils pulseaudio pulseaudio-utils weston qt6-wayland dpkg-dev file lintian
+    x11-xserver-utils pulseaudio pulseaudio-utils weston qt6-wayland debhelper lintian autopkgtest
     desktop-file-utils appstream clang libclang-rt-14-dev clang-format)
 
 packages=("${game_packages[@]}")

@@ -1,16 +1,16 @@
 #!/usr/bin/env bash
 # Checks that every file a running program has mapped (its libraries, plugins, fonts, locale
-# data) comes from the package itself, from a package every Debian system has, or from what
-# installing the package brings along: its dependencies, followed through theirs, and its own
-# recommendations.
-# check_runtime_packages.sh DEB PID PACKAGE_ROOT
+# data) comes from the installed package itself, from a package every Debian system has, or from
+# what installing the package brings along: its dependencies, followed through theirs, and its
+# own recommendations.
+# check_runtime_packages.sh PACKAGE PID
 set -euo pipefail
-deb=$1 pid=$2 root=$3
+package=$1 pid=$2
 
 # Alternatives and virtual packages count with every installed package that offers them.
 closure=$(dpkg-query --show \
         --showformat='${Package}\t${Provides}\t${Pre-Depends}, ${Depends}\t${Essential} ${Priority}\n' |
-    awk -F'\t' -v wanted="$(dpkg-deb --field "$deb" Depends Recommends | sed 's/^[^:]*: //' | paste -sd,)" '
+    awk -F'\t' -v wanted="$package, $(dpkg-query --show --showformat='${Depends}, ${Recommends}' "$package")" '
     function enqueue(field,    n, parts, i, name) {
         n = split(field, parts, /[,|]/)
         for (i = 1; i <= n; i++) {
@@ -41,8 +41,7 @@ closure=$(dpkg-query --show \
         }
     }')
 
-mapped=$(awk -v root="$root/" '$6 ~ /^\// && index($6, root) != 1 { print $6 }' "/proc/$pid/maps" |
-    sort -u)
+mapped=$(awk '$6 ~ /^\// { print $6 }' "/proc/$pid/maps" | sort -u)
 # dpkg knows some files under /lib and others under /usr/lib, one folder on a merged /usr: both
 # spellings are asked for, in one search.
 owners=$(awk '{ print; if (sub(/^\/usr\/lib\//, "/lib/") || sub(/^\/lib\//, "/usr/lib/")) print }' \

@@ -7,7 +7,6 @@
 #include "tests/e2e/tone.h"
 #include "tests/e2e/x_desktop.h"
 
-#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QSettings>
@@ -17,25 +16,11 @@
 #include <optional>
 #include <vector>
 
-// The package as the package check unpacked it into a scratch root, started the way its desktop
-// entry says: its Exec, in its Path.
+// The installed package, started the way its desktop entry says: its Exec, in its Path.
 namespace e2e {
 namespace {
 
 constexpr auto kWindowTimeout = 20s;
-
-// The package check left the package and the scratch root it unpacked it into here.
-const QDir kPackageDir(QStringLiteral(TODOFUKEN_PACKAGE_DIR));
-
-QString inRoot(const QString& path) {
-    return kPackageDir.filePath("root") + path;
-}
-
-QString packageFile() {
-    const QStringList debs = kPackageDir.entryList({QStringLiteral("*.deb")}, QDir::Files);
-    EXPECT_EQ(debs.size(), 1);
-    return debs.isEmpty() ? QString() : kPackageDir.filePath(debs.front());
-}
 
 struct DesktopEntry {
     QString exec;
@@ -44,8 +29,7 @@ struct DesktopEntry {
 };
 
 DesktopEntry readDesktopEntry() {
-    const QString file =
-        inRoot(QStringLiteral("/usr/share/applications/%1.desktop").arg(TODOFUKEN_APP_ID));
+    const QString file = QStringLiteral("/usr/share/applications/%1.desktop").arg(TODOFUKEN_APP_ID);
     EXPECT_TRUE(QFile::exists(file)) << file.toStdString();
     QSettings entry(file, QSettings::IniFormat);
     entry.beginGroup(QStringLiteral("Desktop Entry"));
@@ -58,7 +42,7 @@ Launch asTheMenuStartsIt(const DesktopEntry& entry) {
     EXPECT_TRUE(entry.exec.startsWith('/') && !entry.exec.contains(' '))
         << entry.exec.toStdString();
     EXPECT_TRUE(entry.path.startsWith('/')) << entry.path.toStdString();
-    return {inRoot(entry.exec), inRoot(entry.path)};
+    return {entry.exec, entry.path};
 }
 
 std::vector<double> notesOf(const QString& wavFile) {
@@ -85,14 +69,14 @@ void expectOnlyDependenciesLoaded(qint64 pid) {
     QProcess check;
     check.setProcessChannelMode(QProcess::MergedChannels);
     check.start(QStringLiteral(TODOFUKEN_RUNTIME_CHECK),
-                {packageFile(), QString::number(pid), inRoot("")});
+                {QStringLiteral(TODOFUKEN_PACKAGE), QString::number(pid)});
     ASSERT_TRUE(check.waitForFinished(60'000));
     EXPECT_EQ(check.exitCode(), 0) << check.readAll().toStdString();
 }
 
 TEST(InstalledPackage, AFirstCorrectDropPlaysTheShippedSoundWithOnlyThePackagesDependencies) {
     const DesktopEntry entry = readDesktopEntry();
-    const std::vector<double> shipped = notesOf(inRoot(entry.path + "/seikai2.wav"));
+    const std::vector<double> shipped = notesOf(entry.path + "/seikai2.wav");
     const audio::SoundClip chime = audio::defaultChime();
     const std::vector<double> chimeNotes =
         dominantFrequencies(samplesOf(chime), static_cast<int>(chime.sampleRate));

@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# Builds the Debian package the Debian way and checks it: two builds of the same tree, in two
+# folders at two times, must give the same bytes; lintian checks the source package and the
+# binaries; and the package's autopkgtest runs against the binaries of the first build, installed
+# on this machine (autopkgtest's null runner). The package is removed again afterwards unless it
+# was installed before.
+set -euo pipefail
+here="$(cd "$(dirname "$0")/.." && pwd)"
+work="$(mktemp -d "${TMPDIR:-/tmp}/todofuken-package.XXXXXX")"
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# What a fresh clone holds: the tree as committed, with the changes made to its files since.
+export_tree() {
+    local commit
+    commit="$(git -C "$here" stash create)"
+    mkdir -p "$1"
+    git -C "$here" archive "${commit:-HEAD}" | tar -x -C "$1"
+}
+
+# dpkg-buildpackage FOLDER [ARGUMENTS...]: a build of a fresh export in FOLDER/todofuken; its log
+# is shown only when it fails. It compiles everything afresh: a compiler cache that rewrites
+# paths relative to its base folder would put the build's folder into the program's assertion
+# texts, and hide that from the comparison.
+build_package() {
+    local folder=$1
+    shift
+    export_tree "$folder/todofuken"
+    (cd "$folder/todofuken" && CCACHE_DISABLE=1 dpkg-buildpackage -us -uc "$@") >"$folder/build.log" 2>&1 ||
+        { tail -n 200 "$folder/build.log"; fail "dpkg-buildpackage in $folder"; }
+}
+
+# The differing members of two packages, when diffoscope is not there to say more.
+show_members_that_differ() {
+    local a="$work/differ/a" b="$work/differ/b"
+    rm -rf "$work/differ"
+    dpkg-deb --raw-extract "$1" "$a"
+    dpkg-deb --raw-extract "$2" "$b"
+    diff -u <(dpkg-deb --contents "$1") <(dpkg-deb --contents "$2") || true
+    diff -r --brief "$a" "$b" || true
+}
+
+echo "--- first build: source and binaries, with the tests"
+build_package "$work/first"
+echo "--- second build: binaries only, elsewhere, later, without the tests"
+DEB_BUILD_OPTIONS=nocheck build_package "$work/second-build" -b
+
+echo "--- reproducibility"
+for first in "$work"/first/*.deb; do
+    second="$work/second-build/$(basename "$first")"
+    [ -f "$second" ] || fail "the second build made no $(basename "$first")"
+    if cmp --silent "$first" "$second"; then
+        echo "$(basename "$first"): identical"
+    else
+        if command -v diffoscope >/dev/null; then
+            diffoscope "$first" "$second" || true
+        else
+            show_members_that_differ "$first" "$second"
+        fi
+        fail "two builds of $(basename "$first") differ"
+    fi
+done
+
+echo "--- lintian on the source package and the binaries (info tags are shown)"
+changes=("$work"/first/*.changes)
+lintian --pedantic --display-info --fail-on error,warning "${changes[@]}" || fail "lintian"
+
+echo "--- autopkgtest, the package installed on this machine"
+installed_before="$(dpkg-query --show --showformat='${Status}' todofuken 2>/dev/null || true)"
+status=0
+autopkgtest "${changes[@]}" -- null || status=$?
+if [ "$installed_before" != "install ok installed" ]; then
+    dpkg --purge todofuken >/dev/null
+fi
+[ "$status" -eq 0 ] || fail "autopkgtest"
+echo "package checks passed"
