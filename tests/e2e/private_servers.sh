@@ -1,25 +1,26 @@
 #!/usr/bin/env bash
 # The private servers of the tests, as CTest fixtures: whatever desktop ctest runs from, a test
 # reaches only servers of its own run.
-#   private_servers.sh BASE start SERVER      starts x (an X server), sound (a sound server) or
+#   private_servers.sh start SERVER           starts x (an X server), sound (a sound server) or
 #                                             wayland (a Wayland compositor, and the X server
 #                                             beneath it that takes the tests' input)
-#   private_servers.sh BASE stop SERVER       stops it
-#   private_servers.sh BASE run SERVER,... -- COMMAND...
+#   private_servers.sh stop SERVER            stops it
+#   private_servers.sh run SERVER,... -- COMMAND...
 #                                             runs the command with those servers and no other
 # Every step of a fixture is started by ctest itself, so the servers of one ctest run live in a
-# folder named after its process: a ctest that a test starts gets servers of its own.
+# folder named after its process: a ctest that a test starts gets servers of its own. The folder
+# is a short one in the temporary folder, not in the build tree: a socket's path, the sound
+# server's among them, may not be longer than 107 bytes.
 set -euo pipefail
-base="$1" action="$2" servers="$3"
-shift 3
+action="$1" servers="$2"
+shift 2
 ctest_pid=$PPID
-session="$base/ctest-$ctest_pid"
+session="${TMPDIR:-/tmp}/todofuken-ctest-$ctest_pid"
 
 # Where a server lives, and the variables that lead a program to it.
 case "$action" in start | stop)
     private_run_dir="$session/$servers"
     [ "$action" = start ] || [ -d "$private_run_dir" ] || exit 0
-    mkdir -p "$base"
     mkdir -p -m 700 "$session"
     source "$(dirname "$0")/../../tools/private-services.sh"
     ;;
