@@ -26,6 +26,13 @@ inline constexpr double twipsToPicturePixels(double twips, double scale) {
     return twips * scale / kTwipsPerPixel;
 }
 
+// Twips as whole device pixels at a device pixel ratio, rounded as above. Whatever is drawn at a
+// place in twips lands on the device pixel this gives, so that two things drawn at one place
+// cover each other exactly at every ratio.
+inline int twipsToDevicePixels(double twips, double ratio) {
+    return static_cast<int>(std::nearbyint(twips * ratio / kTwipsPerPixel));
+}
+
 inline float pixelsToTwips(double pixels) {
     return static_cast<float>(pixels * kTwipsPerPixel);
 }
