@@ -1,53 +1,58 @@
 #pragma once
 
-#include "platform/deferred_picture.h"
-#include "platform/placement.h"
+#include "platform/item.h"
 #include "quiz/controls.h"
 
-#include <QPixmap>
-#include <QWidget>
+#include <QImage>
+
+#include <functional>
 
 namespace platform {
 
-// Shows its picture stretched to its box. Transparent pixels show what lies beneath, yet the
+// Its picture for a device pixel ratio, one pixel for each device pixel of its box, whose size
+// in device pixels it is given.
+using ImageAtRatio = std::function<QImage(QSize pixels, qreal ratio)>;
+
+// Shows its picture at its place, unscaled. Transparent pixels show what lies beneath, yet the
 // whole rectangle takes clicks. Made unclickable, it is still drawn but clicks and pointer moves
-// pass through it to what lies beneath; the widget itself stays enabled. The picture is decoded
-// when it is first shown or asked for.
-class Image : public QWidget, public quiz::ImageControl {
+// pass through it to what lies beneath. The picture is made when it is first drawn or asked
+// for, and made again for a screen of another ratio.
+class Image : public Item, public quiz::ImageControl {
     Q_OBJECT
 
 public:
-    Image(QWidget* parent, const TwipRect& box, PictureSource picture, Qt::CursorShape cursor);
+    Image(Window& window, const TwipRect& box, ImageAtRatio picture, Qt::CursorShape cursor);
 
-    const QPixmap& picture() const { return picture_.get(); }
+    // The picture for the window's present pixel ratio.
+    const QImage& picture() const;
 
     bool isShown() const override { return !isHidden(); }
     void setShown(bool shown) override { setHidden(!shown); }
     bool isClickable() const override { return clickable_; }
     void setClickable(bool clickable) override;
-    float left() const override { return place_.left(); }
-    float top() const override { return place_.top(); }
-    float width() const override { return place_.width(); }
-    float height() const override { return place_.height(); }
-    void setLeft(float left) override { place_.setLeft(left); }
-    void setTop(float top) override { place_.setTop(top); }
-    void move(float left, float top) override { place_.move(left, top); }
+    float left() const override { return Item::left(); }
+    float top() const override { return Item::top(); }
+    float width() const override { return Item::width(); }
+    float height() const override { return Item::height(); }
+    void setLeft(float left) override { moveTo(left, top()); }
+    void setTop(float top) override { moveTo(left(), top); }
+    void move(float left, float top) override { moveTo(left, top); }
+
+    bool takesPointer() const override { return clickable_; }
+    void click() override { emit clicked(); }
+    bool isGraphic() const override { return true; }
+    void paint(QPainter& painter, qreal ratio) override;
 
 signals:
     void clicked();
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-
 private:
-    DeferredPicture<QPixmap> picture_;
-    QPixmap stretched_; // the picture at the box's size in device pixels
-    Placement place_;
+    const QImage& pictureFor(qreal ratio) const;
+
+    ImageAtRatio source_;
+    mutable QImage picture_;
+    mutable qreal madeFor_ = 0; // the ratio of picture_, 0 until it is made
     bool clickable_ = true;
-    bool pressed_ = false;
 };
 
 } // namespace platform

@@ -4,64 +4,64 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace platform {
 
-Label::Label(QWidget* parent, const TwipRect& box, const LabelStyle& style) : QLabel(parent) {
-    place_.attach(this, box.left, box.top, box.width, box.height);
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, style.background);
-    colours.setColor(QPalette::WindowText, style.text);
-    setPalette(colours);
-    setAutoFillBackground(true);
-    setFrameStyle(style.border ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
-    setLineWidth(1);
-    // Centred vertically: a line of Japanese text is about as tall as the name tag itself.
-    setAlignment(style.alignment | Qt::AlignVCenter);
-    setTextFormat(Qt::PlainText);
-    setFocusPolicy(Qt::NoFocus);
-    setMouseTracking(true);
+Label::Label(Window& window, const TwipRect& box, const LabelStyle& style)
+    : Item(window, box, Qt::ArrowCursor), style_(style) {
+    text_.setTextFormat(Qt::PlainText);
+    // Laid out once for each caption, not at every paint: the name tag is drawn again on
+    // nearly every step of a drag.
+    text_.setPerformanceHint(QStaticText::AggressiveCaching);
 }
 
 void Label::setCaption(const std::string& caption) {
-    setText(QString::fromStdString(caption));
+    text_.setText(QString::fromStdString(caption));
+    // Laid out here, in the font and at the scale it is drawn at, so that its size is known.
+    const qreal ratio = window().devicePixelRatioF();
+    text_.prepare(QTransform::fromScale(ratio, ratio), window().font());
+    changed();
     emit captionChanged(text());
 }
 
-// Copied from a picture of itself while its caption, size and look stay as they were: the name
-// tag is drawn again on nearly every step of a drag, and laying out its text each time cost as
-// much as all the rest of the step. After a change it draws itself as usual and has the picture
-// made again once the paint is over, since a widget cannot render itself while it paints.
-void Label::paintEvent(QPaintEvent* event) {
-    if (!drawingPicture_ && drawn_.matches(*this)) {
-        QPainter(this).drawPixmap(0, 0, drawn_.picture);
+// Read by its caption unless it was given a name of its own.
+QString Label::accessibleName() const {
+    const QString name = Item::accessibleName();
+    return name.isEmpty() ? text() : name;
+}
+
+// The box and its line in whole device pixels; the caption in the window's font, laid out in
+// logical pixels from the box's corner.
+void Label::paint(QPainter& painter, qreal ratio) {
+    const QRect box = deviceRect(ratio);
+    painter.fillRect(box, style_.background);
+    if (style_.border)
+        paintBorder(painter, box, ratio);
+    if (text_.text().isEmpty())
         return;
-    }
-    QLabel::paintEvent(event);
-    if (!drawingPicture_ && !pictureQueued_) {
-        pictureQueued_ = true;
-        QMetaObject::invokeMethod(this, &Label::drawPicture, Qt::QueuedConnection);
-    }
+    const QSizeF size = QSizeF(box.size()) / ratio;
+    const qreal inset = style_.border ? 1 : 0;
+    painter.save();
+    painter.setClipRect(box);
+    painter.translate(box.topLeft());
+    painter.scale(ratio, ratio);
+    painter.setFont(window().font());
+    painter.setPen(style_.text);
+    const QSizeF textSize = text_.size();
+    const qreal x =
+        style_.alignment & Qt::AlignHCenter ? (size.width() - textSize.width()) / 2 : inset;
+    painter.drawStaticText(QPointF(x, (size.height() - textSize.height()) / 2), text_);
+    painter.restore();
 }
 
-bool Label::Drawn::matches(const Label& label) const {
-    return text == label.text() && size == label.size() && ratio == label.devicePixelRatioF() &&
-           palette == label.palette().cacheKey() && font == label.font();
-}
-
-// The label draws itself into the picture, background, border and caption, as on the screen.
-void Label::drawPicture() {
-    pictureQueued_ = false;
-    const qreal ratio = devicePixelRatioF();
-    QPixmap picture((QSizeF(size()) * ratio).toSize());
-    picture.setDevicePixelRatio(ratio);
-    drawingPicture_ = true;
-    render(&picture);
-    drawingPicture_ = false;
-    drawn_ = {picture, text(), size(), ratio, palette().cacheKey(), font()};
-}
-
-void Label::mouseMoveEvent(QMouseEvent* event) {
-    forwardPointerMove(this, event);
+// A flat line one logical pixel wide, in whole device pixels.
+void Label::paintBorder(QPainter& painter, const QRect& box, qreal ratio) const {
+    const int line = std::max(1, qRound(ratio));
+    painter.fillRect(QRect(box.left(), box.top(), box.width(), line), style_.text);
+    painter.fillRect(QRect(box.left(), box.bottom() - line + 1, box.width(), line), style_.text);
+    painter.fillRect(QRect(box.left(), box.top(), line, box.height()), style_.text);
+    painter.fillRect(QRect(box.right() - line + 1, box.top(), line, box.height()), style_.text);
 }
 
 } // namespace platform

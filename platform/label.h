@@ -1,12 +1,10 @@
 #pragma once
 
-#include "platform/placement.h"
+#include "platform/item.h"
 #include "quiz/controls.h"
 
 #include <QColor>
-#include <QFont>
-#include <QLabel>
-#include <QPixmap>
+#include <QStaticText>
 
 namespace platform {
 
@@ -18,48 +16,35 @@ struct LabelStyle {
 };
 
 // An opaque label: it fills its rectangle with its background colour and draws its caption
-// over it. It never takes the keyboard focus.
-class Label : public QLabel, public quiz::LabelControl {
+// over it, centred vertically. It takes the clicks over it and does nothing with them.
+class Label : public Item, public quiz::LabelControl {
     Q_OBJECT
 
 public:
-    Label(QWidget* parent, const TwipRect& box, const LabelStyle& style);
+    Label(Window& window, const TwipRect& box, const LabelStyle& style);
 
-    float left() const { return place_.left(); }
-    float top() const { return place_.top(); }
+    const LabelStyle& style() const { return style_; }
+    QString text() const { return text_.text(); }
 
     bool isShown() const override { return !isHidden(); }
     void setShown(bool shown) override { setHidden(!shown); }
     std::string caption() const override { return text().toStdString(); }
     void setCaption(const std::string& caption) override;
-    void move(float left, float top) override { place_.move(left, top); }
+    void move(float left, float top) override { moveTo(left, top); }
+
+    bool takesPointer() const override { return true; }
+    QString accessibleName() const override;
+    bool isGraphic() const override { return false; }
+    void paint(QPainter& painter, qreal ratio) override;
 
 signals:
     void captionChanged(const QString& caption);
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-
 private:
-    // A picture of the label, and what it was drawn from.
-    struct Drawn {
-        QPixmap picture;
-        QString text;
-        QSize size;
-        qreal ratio = 0;
-        qint64 palette = 0;
-        QFont font;
+    void paintBorder(QPainter& painter, const QRect& box, qreal ratio) const;
 
-        bool matches(const Label& label) const;
-    };
-
-    void drawPicture();
-
-    Placement place_;
-    Drawn drawn_;
-    bool drawingPicture_ = false;
-    bool pictureQueued_ = false;
+    LabelStyle style_;
+    QStaticText text_;
 };
 
 } // namespace platform

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QRect>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -62,5 +63,8 @@ private:
 
     std::shared_ptr<const Pixels> pixels_;
 };
+
+// A picture made for a device pixel ratio: drawn for it, or the sharpest stored one.
+using PictureAtRatio = std::function<Picture(qreal ratio)>;
 
 } // namespace platform

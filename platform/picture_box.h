@@ -15,9 +15,6 @@ struct PictureBoxStyle {
     bool border = false; // a single flat line
 };
 
-// A picture made for a device pixel ratio: drawn for it, or the sharpest stored one.
-using PictureAtRatio = std::function<Picture(qreal ratio)>;
-
 // Holds a picture and shows it unscaled at its top-left, clipped to the box; transparent pixels
 // and the rest of the box show the background colour. The picture is made when it is first
 // shown or asked for, so that a box that is never shown costs nothing.
@@ -36,6 +33,8 @@ public:
     PictureBox(QWidget* parent, const TwipRect& box, const PictureBoxStyle& style);
 
     const Picture& picture() const;
+    // Where the picture comes from, to share it with a window.
+    const PictureAtRatio& source() const { return source_; }
     QColor background() const { return style_.background; }
 
 protected:

@@ -1,5 +1,7 @@
 #include "platform/window.h"
 
+#include "platform/item.h"
+#include "platform/item_accessibility.h"
 #include "platform/placement.h"
 #include "platform/screen_fit.h"
 
@@ -9,6 +11,8 @@
 #include <QPainter>
 #include <QScreen>
 #include <QShortcut>
+
+#include <utility>
 
 namespace platform {
 namespace {
@@ -25,9 +29,19 @@ std::int16_t shiftBits(Qt::KeyboardModifiers modifiers) {
                                      (modifiers & Qt::AltModifier ? 4 : 0));
 }
 
+// A rectangle in logical pixels as the device pixels it touches, and back.
+QRect toDevice(const QRect& logical, qreal ratio) {
+    return QRectF(QPointF(logical.topLeft()) * ratio, QSizeF(logical.size()) * ratio)
+        .toAlignedRect();
+}
+QRect toLogical(const QRect& device, qreal ratio) {
+    return QRectF(QPointF(device.topLeft()) / ratio, QSizeF(device.size()) / ratio).toAlignedRect();
+}
+
 } // namespace
 
 Window::Window(QWidget* parent) : QWidget(parent) {
+    installItemAccessibility();
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     // Closing the window is what ends the program, so the Quit key does just that.
@@ -69,9 +83,37 @@ void Window::moveEvent(QMoveEvent* event) {
     }
 }
 
-void Window::setPicture(const Picture& picture) {
-    picture_ = picture;
+const Picture& Window::picture() const {
+    const qreal ratio = devicePixelRatioF();
+    if (pictureSource_ && pictureRatio_ != ratio) {
+        picture_ = pictureSource_(ratio);
+        pictureRatio_ = ratio;
+    }
+    return picture_;
+}
+
+void Window::setPicture(PictureAtRatio source) {
+    pictureSource_ = std::move(source);
+    pictureRatio_ = 0;
     update();
+}
+
+Item* Window::itemAt(QPointF at) const {
+    const QPoint pixel = at.toPoint();
+    for (auto item = items_.rbegin(); item != items_.rend(); ++item)
+        if (!(*item)->isHidden() && (*item)->takesPointer() && (*item)->geometry().contains(pixel))
+            return *item;
+    return nullptr;
+}
+
+// A pixel more all round: the rectangles Qt repaints are whole logical pixels, which it scales
+// to device pixels by rounding.
+void Window::itemChanged(const Item& item, const QRect& before) {
+    const qreal ratio = devicePixelRatioF();
+    const QMargins margin(1, 1, 1, 1);
+    if (!before.isEmpty())
+        update(toLogical(before, ratio) + margin);
+    update(toLogical(item.deviceRect(ratio), ratio) + margin);
 }
 
 void Window::reportPointerMove(QWidget* source, const QMouseEvent* event) {
@@ -83,14 +125,25 @@ void Window::reportPointerMove(QWidget* source, const QMouseEvent* event) {
 // Painted one rectangle of the region at a time: clipped to a single rectangle, Qt copies
 // whole rows, while a clip of several rectangles sends every row through its span functions
 // and, for large areas, through a thread pool, which costs more than the copy itself.
+// Each rectangle is clipped to the device pixels it touches, so that neighbouring rectangles
+// leave no pixel between them unpainted at a fractional ratio.
 void Window::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    const QRectF pictureRect(QPointF(0, 0), picture_.deviceIndependentSize());
+    const qreal ratio = devicePixelRatioF();
+    const QTransform devicePixels = QTransform::fromScale(1 / ratio, 1 / ratio);
+    const Picture& background = picture();
+    const QRectF pictureRect(QPointF(0, 0), background.deviceIndependentSize());
     for (const QRect& dirty : event->region()) {
-        painter.setClipRect(dirty);
+        const QRect pixels = toDevice(dirty, ratio);
+        painter.setWorldTransform(devicePixels);
+        painter.setClipRect(pixels);
         if (!pictureRect.contains(QRectF(dirty)))
-            painter.fillRect(dirty, palette().color(QPalette::Base));
-        picture_.paint(painter, QRectF(dirty));
+            painter.fillRect(pixels, palette().color(QPalette::Base));
+        painter.resetTransform();
+        background.paint(painter, QRectF(dirty));
+        painter.setWorldTransform(devicePixels);
+        paintItems(painter, pixels, ratio);
+        painter.resetTransform();
     }
     if (!painted_) {
         painted_ = true;
@@ -98,8 +151,35 @@ void Window::paintEvent(QPaintEvent* event) {
     }
 }
 
+void Window::paintItems(QPainter& painter, const QRect& pixels, qreal ratio) {
+    for (Item* item : items_)
+        if (!item->isHidden() && item->deviceRect(ratio).intersects(pixels))
+            item->paint(painter, ratio);
+}
+
 void Window::mouseMoveEvent(QMouseEvent* event) {
     reportPointerMove(this, event);
+    // After the report, which may have moved an item under the pointer.
+    showCursorOf(event->position());
+}
+
+void Window::showCursorOf(QPointF at) {
+    const Item* under = itemAt(at);
+    const Qt::CursorShape shape = under ? under->cursorShape() : Qt::ArrowCursor;
+    if (cursor().shape() != shape)
+        setCursor(shape);
+}
+
+// A click is a press and a release of the left button on the same item, which still takes it.
+void Window::mousePressEvent(QMouseEvent* event) {
+    pressed_ = event->button() == Qt::LeftButton ? itemAt(event->position()) : nullptr;
+}
+
+void Window::mouseReleaseEvent(QMouseEvent* event) {
+    Item* pressed = std::exchange(pressed_, nullptr);
+    if (pressed && event->button() == Qt::LeftButton && !pressed->isHidden() &&
+        pressed->takesPointer() && pressed->geometry().contains(event->position().toPoint()))
+        pressed->click();
 }
 
 void forwardPointerMove(QWidget* control, QMouseEvent* event) {

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <vector>
 
 class QMouseEvent;
 class QMoveEvent;
@@ -13,9 +14,12 @@ class QShowEvent;
 
 namespace platform {
 
-// A top-level window whose client area is laid out in twips. It draws its background picture
-// unscaled at the top-left over the system window colour, and reports every pointer move over
-// its client area, whichever of its controls lies under the pointer. It opens at its designed
+class Item;
+
+// A top-level window whose client area is laid out in twips. It draws its background picture,
+// made for the pixel ratio of its screen, unscaled at the top-left over the system window
+// colour, and over it its items, in device pixels. It reports every pointer move over its client
+// area, whichever of its items or controls lies under the pointer. It opens at its designed
 // place on the primary screen, moved only as far as it takes to lie on a screen too small for it,
 // and the platform's Quit key closes it.
 class Window : public QWidget {
@@ -27,11 +31,21 @@ public:
     // Client area size and its designed top-left corner on the screen.
     void setClientGeometry(const TwipRect& twips);
 
-    const Picture& picture() const { return picture_; }
-    void setPicture(const Picture& picture);
+    // The background for the window's present pixel ratio.
+    const Picture& picture() const;
+    void setPicture(PictureAtRatio source);
+
+    const std::vector<Item*>& items() const { return items_; }
+    // The frontmost shown item at a point of the client area that takes a press there, or none.
+    Item* itemAt(QPointF at) const;
 
     // Called by the controls for moves that reach them instead of the window.
     void reportPointerMove(QWidget* source, const QMouseEvent* event);
+
+    // Called by the items.
+    void addItem(Item* item) { items_.push_back(item); }
+    // Draws again where the item was (`before`, in device pixels) and where it is now.
+    void itemChanged(const Item& item, const QRect& before);
 
 signals:
     // Button and Shift as bit sets (1 left, 2 right, 4 middle; 1 shift, 2 ctrl, 4 alt); X and Y
@@ -44,13 +58,21 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
 
 private:
     void fitOnItsScreen();
+    void paintItems(QPainter& painter, const QRect& pixels, qreal ratio);
+    void showCursorOf(QPointF at);
 
-    Picture picture_;
+    PictureAtRatio pictureSource_;
+    mutable Picture picture_;
+    mutable qreal pictureRatio_ = 0; // the ratio picture_ was made for, 0 until it is made
+    std::vector<Item*> items_;       // back to front
+    Item* pressed_ = nullptr;
     QRect designedClient_;
     bool shownBefore_ = false;
     // A window manager adds its frame only once the window is on the screen; the place is fitted

@@ -18,6 +18,10 @@ platform::TwipRect pieceBox(const quiz::PrefectureRow& row) {
     return {row.left, row.top, row.width, row.height};
 }
 
+platform::PictureAtRatio mapAtRatio(std::string_view id) {
+    return [id](qreal ratio) { return assets::mapPicture(id, ratio); };
+}
+
 } // namespace
 
 Form1::Form1()
@@ -29,7 +33,7 @@ Form1::Form1(std::unique_ptr<quiz::SoundPlayer> sound, std::unique_ptr<quiz::Ran
     setWindowTitle(QString::fromUtf8(quiz::shown_text::kMainWindowCaption));
     setWindowIcon(assets::icon(assets::kIconMain));
     setClientGeometry(layout::kClientArea);
-    setPicture(assets::unscaledPicture(assets::kMapColored));
+    setPicture(mapAtRatio(assets::kMapColored));
     createControls();
 
     quiz::GameControls controls;
@@ -52,35 +56,34 @@ Form1::Form1(std::unique_ptr<quiz::SoundPlayer> sound, std::unique_ptr<quiz::Ran
 
 Form1::~Form1() = default;
 
-// Controls are created from back to front, since a later sibling is drawn over an earlier one.
-// Their pictures are decoded when first shown: each piece when it is first asked, the coin with
-// the first coin won, the blank map when it is first chosen.
+// Controls are created from back to front, since a later one is drawn over an earlier one; the
+// window draws the pieces, coins and labels itself, under its buttons. Their pictures are drawn
+// when first shown, for the screen's pixel ratio: each piece when it is first asked, the coin
+// with the first coin won, the blank map when it is first chosen.
 void Form1::createControls() {
     for (std::int16_t i = 0; i < quiz::kPrefectureCount; ++i)
         image1_.set(i, new platform::Image(
-                           this, pieceBox(quiz::kPrefectures[i]),
-                           [i] { return assets::picture(assets::pieceId(i)); }, Qt::CrossCursor));
-    label2_ = new platform::Label(this, layout::kLabel2, {windowColour(), windowTextColour()});
+                           *this, pieceBox(quiz::kPrefectures[i]),
+                           [i](QSize, qreal ratio) { return assets::piecePicture(i, ratio); },
+                           Qt::CrossCursor));
+    label2_ = new platform::Label(*this, layout::kLabel2, {windowColour(), windowTextColour()});
     for (std::int16_t i = 0; i < quiz::kCoinSlotCount; ++i)
-        image2_.set(i, new platform::Image(
-                           this, layout::kCoinSlots[i].coin,
-                           [] { return assets::picture(assets::kCoin); }, Qt::ArrowCursor));
+        image2_.set(i, new platform::Image(*this, layout::kCoinSlots[i].coin, &assets::coinPicture,
+                                           Qt::ArrowCursor));
     for (std::int16_t i = 0; i < quiz::kCoinSlotCount; ++i)
-        label3_.set(i, new platform::Label(this, layout::kCoinSlots[i].time,
+        label3_.set(i, new platform::Label(*this, layout::kCoinSlots[i].time,
                                            {windowColour(), windowTextColour()}));
     label1_ = new platform::Label(
-        this, layout::kLabel1, {layout::kLightYellow, windowTextColour(), true, Qt::AlignHCenter});
+        *this, layout::kLabel1, {layout::kLightYellow, windowTextColour(), true, Qt::AlignHCenter});
     command1_ = new platform::Button(
         this, layout::kCommand1, QString::fromUtf8(layout::kCommand1Caption), layout::kLightYellow);
     command2_ = new platform::Button(
         this, layout::kCommand2, QString::fromUtf8(layout::kCommand2Caption), layout::kLightGreen);
     const platform::PictureBoxStyle boxStyle{windowColour(), true};
-    picture1_ = new platform::PictureBox(
-        this, layout::kPicture1, [] { return assets::unscaledPicture(assets::kMapBlank); },
-        boxStyle);
-    picture2_ = new platform::PictureBox(
-        this, layout::kPicture2, [] { return assets::unscaledPicture(assets::kMapColored); },
-        boxStyle);
+    picture1_ =
+        new platform::PictureBox(this, layout::kPicture1, mapAtRatio(assets::kMapBlank), boxStyle);
+    picture2_ = new platform::PictureBox(this, layout::kPicture2, mapAtRatio(assets::kMapColored),
+                                         boxStyle);
     picture1_->hide();
     picture2_->hide();
     command3_ = new platform::Button(
@@ -129,11 +132,11 @@ void Form1::describeForScreenReaders() {
 
 // The window shares the hidden box's picture; nothing else changes.
 void Form1::Command2_Click() {
-    setPicture(Picture1().picture());
+    setPicture(Picture1().source());
 }
 
 void Form1::Command3_Click() {
-    setPicture(Picture2().picture());
+    setPicture(Picture2().source());
 }
 
 } // namespace ui

@@ -9,13 +9,13 @@
 
 namespace {
 
-// Where the text of a left-aligned, vertically centred label is drawn, in the window.
+// Where the text of a left-aligned, vertically centred label without a border is drawn, in the
+// window.
 QRectF textRect(const platform::Label& label) {
-    const QFontMetricsF metrics(label.font());
-    const QRectF inside = label.contentsRect();
+    const QFontMetricsF metrics(label.window().font());
+    const QRectF inside = label.geometry();
     const QSizeF size(metrics.horizontalAdvance(label.text()), metrics.height());
-    const QPointF topLeft(inside.left(), inside.center().y() - size.height() / 2);
-    return QRectF(topLeft, size).translated(label.pos());
+    return {QPointF(inside.left(), inside.center().y() - size.height() / 2), size};
 }
 
 std::array<const QWidget*, 3> buttons(const ui::Form1& form) {

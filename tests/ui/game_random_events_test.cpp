@@ -122,7 +122,7 @@ private:
                                 state.lastY < state.targetTop[i] + piece.height() + 50;
         const bool lastDrop = state.placedCount == kPieces - 1;
         const std::size_t playsBefore = window_.plays().size();
-        QWidget& receiver = window_.pointer().clickAt(at);
+        QObject& receiver = window_.pointer().clickAt(at);
         const bool passed = window_.plays().size() > playsBefore;
         if (passed != shouldPass) {
             misjudged_ << "piece " << i << " placed " << passed << "; ";

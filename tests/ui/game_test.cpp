@@ -317,18 +317,18 @@ protected:
 struct RouteStep {
     const char* over;
     double x, y;
-    std::function<QWidget&(GameWindow&)> receiver;
+    std::function<QObject&(GameWindow&)> receiver;
 };
 
 TEST_P(Routing, MovesReachTheGameWhateverControlLiesUnderThePointer) {
     const std::vector<RouteStep> path = {
-        {"the count", 2805, 405, [](GameWindow& w) -> QWidget& { return w.form().Label2(); }},
+        {"the count", 2805, 405, [](GameWindow& w) -> QObject& { return w.form().Label2(); }},
         {"the start button", 600, 300,
-         [](GameWindow& w) -> QWidget& { return w.form().Command1(); }},
-        {"the free map", 3990, 3000, [](GameWindow& w) -> QWidget& { return w.form(); }},
-        {"the name tag", 4695, 3105, [](GameWindow& w) -> QWidget& { return w.form().Label1(); }},
+         [](GameWindow& w) -> QObject& { return w.form().Command1(); }},
+        {"the free map", 3990, 3000, [](GameWindow& w) -> QObject& { return w.form(); }},
+        {"the name tag", 4695, 3105, [](GameWindow& w) -> QObject& { return w.form().Label1(); }},
         {"the dragged piece", 4605, 3000,
-         [](GameWindow& w) -> QWidget& { return w.currentPiece(); }},
+         [](GameWindow& w) -> QObject& { return w.currentPiece(); }},
     };
     window.random().ask(24);
     window.start();

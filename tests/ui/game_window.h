@@ -25,9 +25,9 @@ public:
     ScriptedRandomSource& random() { return random_; }
     Pointer& pointer() { return pointer_; }
 
-    QWidget& moveTo(double x, double y) { return pointer_.moveTo(atTwips(x, y)); }
-    QWidget& clickAt(double x, double y) { return pointer_.clickAt(atTwips(x, y)); }
-    QWidget& under(double x, double y) const { return pointer_.under(atTwips(x, y)); }
+    QObject& moveTo(double x, double y) { return pointer_.moveTo(atTwips(x, y)); }
+    QObject& clickAt(double x, double y) { return pointer_.clickAt(atTwips(x, y)); }
+    QObject& under(double x, double y) const { return pointer_.under(atTwips(x, y)); }
     void start() { pointer_.click(form_.Command1()); }
     platform::Image& currentPiece() { return form_.Image1(state().currentPiece); }
 

@@ -24,18 +24,19 @@ protected:
 };
 
 TEST_F(MapToggle, ButtonsGiveTheWindowTheHiddenBoxesPictures) {
-    const qint64 blank = form.Picture1().picture().cacheKey();
-    const qint64 colored = form.Picture2().picture().cacheKey();
+    const QImage blank = form.Picture1().picture().toImage();
+    const QImage colored = form.Picture2().picture().toImage();
+    ASSERT_NE(blank, colored);
     const struct {
         QWidget* button;
-        qint64 shown;
+        QImage shown;
     } clicks[] = {{&form.Command3(), colored},
                   {&form.Command2(), blank},
                   {&form.Command2(), blank},
                   {&form.Command3(), colored}};
     for (const auto& step : clicks) {
         click(*step.button);
-        EXPECT_EQ(form.picture().cacheKey(), step.shown);
+        EXPECT_EQ(form.picture().toImage(), step.shown);
     }
     EXPECT_TRUE(form.Picture1().isHidden());
     EXPECT_TRUE(form.Picture2().isHidden());
@@ -75,7 +76,7 @@ TEST_F(MapToggle, BlankMapShowsPlacedPiecesOnWhiteAndTheWindowColourBeyondIt) {
 
     const QImage shot = form.grab().toImage();
     const platform::Image& piece = form.Image1(placed);
-    const QImage silhouette = piece.picture().toImage();
+    const QImage& silhouette = piece.picture();
     int opaque = 0;
     int black = 0;
     for (int y = 0; y < silhouette.height(); ++y)

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "platform/item.h"
 #include "platform/twips.h"
+#include "platform/window.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -17,35 +19,39 @@ inline QPointF atTwips(double x, double y) {
 }
 
 // A mouse over one window, sending real Qt mouse events where Qt would deliver them: to the
-// frontmost shown child under the point that takes mouse events (hidden and disabled pieces do
-// not), else to the window itself. Points are pixels of the client area.
+// frontmost shown child widget under the point, else to the window itself, which hands them to
+// the frontmost of its items there that takes them (hidden and unclickable pieces do not).
+// Points are pixels of the client area.
 class Pointer {
 public:
     explicit Pointer(QWidget& window) : window_(window) {}
 
-    QWidget& under(QPointF at) const {
-        QWidget* child = window_.childAt(at.toPoint());
-        return child ? *child : window_;
+    // The widget or the window's item that a press at the point reaches.
+    QObject& under(QPointF at) const {
+        QWidget& widget = widgetUnder(at);
+        auto* window = qobject_cast<platform::Window*>(&widget);
+        platform::Item* item = window ? window->itemAt(at) : nullptr;
+        return item ? static_cast<QObject&>(*item) : widget;
     }
 
-    // Each returns the widget that the event went to.
-    QWidget& moveTo(QPointF at) {
-        QWidget& target = under(at);
-        send(target, QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
-        return target;
+    // Each returns the widget or item that the event reached.
+    QObject& moveTo(QPointF at) {
+        send(widgetUnder(at), QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
+        return under(at);
     }
-    QWidget& clickAt(QPointF at) {
-        QWidget& target = under(at);
-        send(target, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
-        send(target, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+    QObject& clickAt(QPointF at) {
+        QObject& target = under(at);
+        pressAndRelease(widgetUnder(at), at);
         return target;
     }
     // Presses and releases at the middle of a widget, wherever it is, without a move first.
     void click(QWidget& widget) {
         const QPointF middle = QRectF(widget.geometry()).center();
-        const QPointF at = widget.parentWidget()->mapTo(&window_, middle);
-        send(widget, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
-        send(widget, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+        pressAndRelease(widget, widget.parentWidget()->mapTo(&window_, middle));
+    }
+    // The same at the middle of an item of the window, which the window hands the press to.
+    void click(const platform::Item& item) {
+        pressAndRelease(window_, QRectF(item.geometry()).center());
     }
 
     // A move as the window system hands it to Qt, which picks the receiver itself and gives it
@@ -57,6 +63,16 @@ public:
     }
 
 private:
+    void pressAndRelease(QWidget& target, QPointF at) {
+        send(target, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+        send(target, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+    }
+
+    QWidget& widgetUnder(QPointF at) const {
+        QWidget* child = window_.childAt(at.toPoint());
+        return child ? *child : window_;
+    }
+
     // The position keeps its fraction of a pixel, so that every whole twip can be reached; Qt's
     // own dispatch from the window system hands the receiver whole pixels, 15 twips apart.
     void send(QWidget& target, QEvent::Type type, QPointF at, Qt::MouseButton button,

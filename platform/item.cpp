@@ -1,0 +1,54 @@
+#include "platform/item.h"
+
+#include "platform/window.h"
+
+#include <QAccessible>
+
+namespace platform {
+
+Item::Item(Window& window, const TwipRect& box, Qt::CursorShape cursor)
+    : QObject(&window), window_(window), left_(box.left), top_(box.top), width_(box.width),
+      height_(box.height), madeLeft_(box.left), madeTop_(box.top), cursor_(cursor) {
+    window.addItem(this);
+}
+
+void Item::setHidden(bool hidden) {
+    if (hidden == hidden_)
+        return;
+    hidden_ = hidden;
+    window_.itemChanged(*this, QRect());
+}
+
+void Item::moveTo(float left, float top) {
+    if (left == left_ && top == top_)
+        return;
+    const QRect before = deviceRect(window_.devicePixelRatioF());
+    left_ = left;
+    top_ = top;
+    if (!hidden_)
+        window_.itemChanged(*this, before);
+}
+
+QRect Item::geometry() const {
+    return QRect(twipsToPixels(left_), twipsToPixels(top_), twipsToPixels(width_),
+                 twipsToPixels(height_));
+}
+
+QRect Item::deviceRect(qreal ratio) const {
+    const auto at = [ratio](float twips) { return twipsToDevicePixels(twips, ratio); };
+    return QRect(at(left_), at(top_), at(madeLeft_ + width_) - at(madeLeft_),
+                 at(madeTop_ + height_) - at(madeTop_));
+}
+
+void Item::setAccessibleName(const QString& name) {
+    name_ = name;
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
+void Item::changed() {
+    if (!hidden_)
+        window_.itemChanged(*this, QRect());
+}
+
+} // namespace platform
