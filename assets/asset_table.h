@@ -28,11 +28,6 @@ platform::Picture mapPicture(std::string_view id, qreal ratio);
 // there it covers its prefecture on the coloured map pixel for pixel. On the GUI thread.
 QImage piecePicture(int index, qreal ratio);
 
-// Begins drawing the raster the maps and the pieces of a ratio are read from on a worker thread;
-// mapPicture and piecePicture wait for it when they are asked for that ratio. For a window about
-// to be shown. On the GUI thread.
-void startDrawingMaps(qreal ratio);
-
 // The coin drawn to fill a size in device pixels (a coin slot is 480 x 450 twips, so 32 x 30 at
 // 1x and 48 x 45 at 1.5), with that device pixel ratio, transparent outside its disc; as sharp
 // at every ratio as at 1x, never scaled from another size.

@@ -7,23 +7,18 @@
 #include "assets/drawing/vector_art.h"
 #include "assets/drawn_pictures.h"
 
-#include <QThreadPool>
-
 #include <array>
-#include <future>
-#include <memory>
+#include <optional>
 
 namespace assets {
 namespace {
 
-using Raster = std::shared_ptr<const drawing::MapRaster>;
-
 // What is drawn for the ratio last asked. A window moved to a screen of another ratio asks
-// again, and gets everything drawn afresh for that one; the pieces are cut from the raster when
-// first asked.
+// again, and gets everything drawn afresh for that one. The raster is drawn when first needed
+// (in about 10 ms at 1.5), the pieces cut from it when first asked.
 struct DrawnMaps {
     qreal ratio = 0;
-    std::shared_future<Raster> raster;
+    std::optional<drawing::MapRaster> raster;
     platform::Picture coloredMap;
     platform::Picture blankMap;
     std::array<QImage, kPieceCount> pieces;
@@ -38,31 +33,14 @@ DrawnMaps& mapsFor(qreal ratio) {
     return maps;
 }
 
-// On Qt's pool, where the raster engine keeps the fills on the one thread, as it does for the
-// title's pictures.
-std::shared_future<Raster> drawOnThePool(qreal ratio) {
-    auto task = std::make_shared<std::packaged_task<Raster()>>([ratio] {
-        return std::make_shared<const drawing::MapRaster>(
-            drawing::mapOutlinesFrom(embedded(drawing::kMapOutlinesFile)), ratio);
-    });
-    std::shared_future<Raster> drawn = task->get_future().share();
-    QThreadPool::globalInstance()->start([task] { (*task)(); });
-    return drawn;
-}
-
 const drawing::MapRaster& rasterOf(DrawnMaps& maps) {
-    if (!maps.raster.valid())
-        maps.raster = drawOnThePool(maps.ratio);
-    return *maps.raster.get();
+    if (!maps.raster)
+        maps.raster.emplace(drawing::mapOutlinesFrom(embedded(drawing::kMapOutlinesFile)),
+                            maps.ratio);
+    return *maps.raster;
 }
 
 } // namespace
-
-void startDrawingMaps(qreal ratio) {
-    DrawnMaps& maps = mapsFor(ratio);
-    if (!maps.raster.valid())
-        maps.raster = drawOnThePool(ratio);
-}
 
 platform::Picture mapPicture(std::string_view id, qreal ratio) {
     DrawnMaps& maps = mapsFor(ratio);
