@@ -14,8 +14,8 @@ namespace assets {
 namespace {
 
 // What is drawn for the ratio last asked. A window moved to a screen of another ratio asks
-// again, and gets everything drawn afresh for that one. The raster is drawn when first needed
-// (in about 10 ms at 1.5), the pieces cut from it when first asked.
+// again, and gets everything drawn afresh for that one. The raster is drawn when first needed,
+// the pieces cut from it when first asked.
 struct DrawnMaps {
     qreal ratio = 0;
     std::optional<drawing::MapRaster> raster;
