@@ -35,6 +35,14 @@ inline std::string numberedId(std::string_view family, int index) {
     return std::string(family) + digits;
 }
 
+// The index in a family of `count` numbered ids ("piece_07" gives 7), or -1 for another id.
+inline int indexInFamily(std::string_view id, std::string_view family, int count) {
+    for (int i = 0; i < count; ++i)
+        if (id == numberedId(family, i))
+            return i;
+    return -1;
+}
+
 inline std::string pieceId(int index) {
     return numberedId("piece", index);
 } // piece_00 .. 46

@@ -1,20 +1,19 @@
 #include "assets/asset_table.h"
 
+#include "assets/drawing/coin_picture.h"
 #include "assets/drawn_pictures.h"
 #include "platform/twips.h"
 
 #include <QGuiApplication>
-#include <QImageReader>
 #include <QThreadPool>
 
 #include <future>
 #include <map>
 
-// The pictures' resources, one for each scale, are compiled into the same library; calling
-// their initializers from here links them into every program that uses this table.
+// What the pictures are drawn from is a resource compiled into the same library; calling its
+// initializer from here links it into every program that uses this table.
 static int registerPictures() {
     Q_INIT_RESOURCE(todofuken_pictures);
-    Q_INIT_RESOURCE(todofuken_pictures_2x);
     return 0;
 }
 [[maybe_unused]] static const int picturesRegistered = registerPictures();
@@ -22,32 +21,28 @@ static int registerPictures() {
 namespace assets {
 namespace {
 
-// From this device pixel ratio on, the pictures drawn at twice the size look sharper.
-constexpr double kTwiceFrom = 1.5;
-
-QString resourcePath(std::string_view id, bool twice) {
-    const QString name = QString::fromUtf8(id.data(), static_cast<qsizetype>(id.size()));
-    return QString(":/pictures/%1%2.png").arg(name, twice ? "@2x" : "");
-}
-
 qreal applicationRatio() {
     return qGuiApp->devicePixelRatio();
 }
 
-// Read as PNG outright: left to guess the format, Qt would first load every image format plugin
-// and ask each of them, which slows the program's start. Safe on any thread.
-QImage decode(std::string_view id, bool twice) {
-    QImageReader reader(resourcePath(id, twice), "png");
-    reader.setAutoDetectImageFormat(false);
-    QImage image = reader.read();
-    Q_ASSERT_X(!image.isNull(), "assets::picture", "unknown asset id");
-    image.setDevicePixelRatio(twice ? 2.0 : 1.0);
-    return image;
+bool isMap(std::string_view id) {
+    return id == kMapColored || id == kMapBlank;
 }
 
-// Drawn for the ratio, or the embedded picture sharpest for it. Safe on any thread.
+// The main window's pictures by their ids: the coin at the size of its slot. On the GUI thread.
+QImage mainWindowPicture(std::string_view id, qreal ratio) {
+    if (isMap(id))
+        return mapPicture(id, ratio).toImage();
+    if (id == kCoin)
+        return coinPicture(drawing::kCoinSlotSize * ratio, ratio);
+    const int piece = indexInFamily(id, "piece", kPieceCount);
+    Q_ASSERT_X(piece >= 0, "assets::picture", "unknown asset id");
+    return piece >= 0 ? piecePicture(piece, ratio) : QImage();
+}
+
+// Drawn for the ratio. The title's pictures are safe on any thread.
 QImage imageFor(std::string_view id, qreal ratio) {
-    return isDrawnByTheProgram(id) ? drawnPicture(id, ratio) : decode(id, ratio >= kTwiceFrom);
+    return isDrawnByTheProgram(id) ? drawnPicture(id, ratio) : mainWindowPicture(id, ratio);
 }
 
 // Every caller asking for an id gets the one copy, made on the first call.
@@ -72,8 +67,9 @@ platform::Picture unscaledPicture(std::string_view id) {
         id, [](std::string_view id) { return loadPicture(id, applicationRatio()); });
 }
 
+// The maps are held as they were drawn, of few colours.
 platform::Picture loadPicture(std::string_view id, qreal ratio) {
-    return platform::Picture(imageFor(id, ratio));
+    return isMap(id) ? mapPicture(id, ratio) : platform::Picture(imageFor(id, ratio));
 }
 
 std::function<platform::Picture(qreal)> loadPictureInBackground(std::string_view id, qreal ratio) {

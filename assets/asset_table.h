@@ -9,15 +9,33 @@
 #include <functional>
 #include <string_view>
 
-// Every picture of the program by its asset id. The pictures are generated at build time and
-// embedded as resources, at 1x and 2x, but for the title window's and the icons, which are
-// drawn at run time for the pixel ratio they are shown at; the rest of the program knows them
-// only through this table.
+// Every picture of the program, drawn at run time for the pixel ratio it is shown at from
+// vectors embedded at build time; the rest of the program knows them only through this table.
 namespace assets {
 
-// The picture under an id, drawn for the application's device pixel ratio or at the sharpest
-// resolution embedded for it (its logical size is that of the 1x picture). Loaded once and kept for
-// the whole run, shared by everyone who asks. An unknown id is a programming error.
+// The coloured map (kMapColored) or the blank map (kMapBlank) drawn for a device pixel ratio:
+// one pixel of the image for each device pixel, an image of at most 256 colours (Format_Indexed8)
+// with that device pixel ratio, held by platform::Picture. Its logical size is the 1x map's
+// (660 x 580, and 337 x 338 for the blank one), its pixel size round(logical size * ratio).
+// Callers asking the same ratio share one picture. On the GUI thread.
+platform::Picture mapPicture(std::string_view id, qreal ratio);
+
+// Piece `index` (0..46) for a ratio: opaque black where its prefecture lies in its box,
+// transparent elsewhere (Format_ARGB32_Premultiplied, device pixel ratio `ratio`), cut from the
+// same raster of prefecture indices as mapPicture's coloured map at that ratio. Its box in device
+// pixels runs from twipsToDevicePixels(left, ratio) to twipsToDevicePixels(left + width, ratio)
+// (and the same for top/height) of quiz::kPrefectures[index], so that drawn with its top-left
+// there it covers its prefecture on the coloured map pixel for pixel. On the GUI thread.
+QImage piecePicture(int index, qreal ratio);
+
+// The coin drawn to fill a size in device pixels (a coin slot is 480 x 450 twips, so 32 x 30 at
+// 1x and 48 x 45 at 1.5), with that device pixel ratio, transparent outside its disc; as sharp
+// at every ratio as at 1x, never scaled from another size.
+QImage coinPicture(QSize devicePixels, qreal ratio);
+
+// The picture under an id, drawn for the application's device pixel ratio (the coin at the size of
+// its slot). Drawn once and kept for the whole run, shared by everyone who asks. An unknown id is
+// a programming error. The main window's pictures by their ids are on the GUI thread only.
 QPixmap picture(std::string_view id);
 
 // The same picture for drawing at its own size, in a picture box or behind a window; loaded
@@ -25,13 +43,13 @@ QPixmap picture(std::string_view id);
 platform::Picture unscaledPicture(std::string_view id);
 
 // The same for a device pixel ratio, made afresh and kept by nobody else, so that it goes when
-// its holder does: for pictures of a window that is shown once.
+// its holder does: for pictures of a window that is shown once. A map is mapPicture's.
 platform::Picture loadPicture(std::string_view id, qreal ratio);
 
-// The same as loadPicture, but made on a worker thread from now on; the function returned
-// gives the picture for the ratio it is asked for, on the GUI thread, waiting for the worker
-// when that is the ratio given here. For a picture needed in a moment: the first window's
-// banner is drawn while that window is being made.
+// The same as loadPicture for the title's pictures, but made on a worker thread from now on; the
+// function returned gives the picture for the ratio it is asked for, on the GUI thread, waiting for
+// the worker when that is the ratio given here. For a picture needed in a moment: the first
+// window's banner is drawn while that window is being made.
 std::function<platform::Picture(qreal)> loadPictureInBackground(std::string_view id, qreal ratio);
 
 platform::Picture mapPicture(std::string_view id, qreal ratio);

@@ -20,14 +20,6 @@
 namespace assets {
 namespace {
 
-// The vectors a picture is drawn from, read in place for each picture and let go once it is
-// drawn: most serve the title window alone, which is shown once. Safe on any thread.
-QByteArray embedded(const char* file) {
-    const QResource resource(QStringLiteral(":/pictures/") + QLatin1String(file));
-    Q_ASSERT_X(resource.isValid(), "assets::drawnPicture", "vectors not embedded");
-    return resource.uncompressedData();
-}
-
 // Qt's raster engine spreads a fill of many spans over the threads of its global pool, unless
 // it runs on one of them. Drawn on the pool, a picture takes one thread of it, and drawing the
 // title's pictures wakes no more threads than that one.
@@ -43,10 +35,7 @@ QImage drawnOnThePool(const std::function<QImage()>& draw) {
 
 // The ball of each step of the trail, or -1 for another id.
 int ballIndex(std::string_view id) {
-    for (int i = 0; i < kBallCount; ++i)
-        if (id == ballId(i))
-            return i;
-    return -1;
+    return indexInFamily(id, "ball", kBallCount);
 }
 
 using IconDrawing = std::function<QImage(int size)>;
@@ -87,6 +76,14 @@ IconDrawing iconDrawing(std::string_view id) {
 }
 
 } // namespace
+
+// Read in place for each picture and let go once it is drawn: most serve the title window alone,
+// which is shown once.
+QByteArray embedded(const char* file) {
+    const QResource resource(QStringLiteral(":/pictures/") + QLatin1String(file));
+    Q_ASSERT_X(resource.isValid(), "assets::embedded", "vectors not embedded");
+    return resource.uncompressedData();
+}
 
 bool isDrawnByTheProgram(std::string_view id) {
     return id == kTitleBanner || id == kGlobe || id == kIconMain || id == kIconTitle ||

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QIcon>
 #include <QImage>
 
@@ -9,6 +10,10 @@
 // from vectors embedded at build time: the title window's banner, balls and globe, and the
 // window icons. They are as sharp at 1.25 or 1.5 as at 1 and 2.
 namespace assets {
+
+// The vectors a picture is drawn from, as the build embedded them (drawing::k...File). Safe on
+// any thread.
+QByteArray embedded(const char* file);
 
 bool isDrawnByTheProgram(std::string_view id);
 

@@ -4,6 +4,8 @@
 #include <QIODevice>
 #include <QList>
 
+#include <algorithm>
+
 namespace drawing {
 namespace {
 
@@ -23,6 +25,28 @@ QDataStream& operator>>(QDataStream& in, BannerText& text) {
     for (QPainterPath& glyph : text.trail)
         in >> glyph;
     return in >> text.footer;
+}
+
+// The prefectures' indices, then their rings, then the lake.
+QDataStream& operator<<(QDataStream& out, const MapOutlines& outlines) {
+    QList<qint32> indices;
+    QList<QPolygonF> rings;
+    for (const auto& [index, ring] : outlines.prefectures) {
+        indices.push_back(index);
+        rings.push_back(ring);
+    }
+    return out << indices << rings << outlines.lake;
+}
+
+QDataStream& operator>>(QDataStream& in, MapOutlines& outlines) {
+    QList<qint32> indices;
+    QList<QPolygonF> rings;
+    in >> indices >> rings >> outlines.lake;
+    if (indices.size() != rings.size())
+        in.setStatus(QDataStream::ReadCorruptData);
+    for (qsizetype i = 0; i < std::min(indices.size(), rings.size()); ++i)
+        outlines.prefectures.push_back({indices[i], rings[i]});
+    return in;
 }
 
 template <typename Value> QByteArray written(const Value& value) {
@@ -66,6 +90,14 @@ QByteArray toBytes(const std::vector<QPolygonF>& rings) {
 std::vector<QPolygonF> ringsFrom(const QByteArray& bytes) {
     const auto rings = read<QList<QPolygonF>>(bytes);
     return {rings.begin(), rings.end()};
+}
+
+QByteArray toBytes(const MapOutlines& outlines) {
+    return written(outlines);
+}
+
+MapOutlines mapOutlinesFrom(const QByteArray& bytes) {
+    return read<MapOutlines>(bytes);
 }
 
 } // namespace drawing

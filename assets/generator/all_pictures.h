@@ -6,10 +6,10 @@
 
 #include <vector>
 
-// Draws every picture asset at 1x and 2x from the derived data in `dataDir` and writes them,
-// then the contact sheet, then the application icon at each of `appIconSizes` pixels as
-// `app_icon_SIZE.png`, and last the resource collections of the pictures the program embeds, one
-// for each scale: `pictures.qrc` and `pictures@2x.qrc`.
+// Writes what the program draws its pictures from, taken from the derived data in `dataDir` and
+// the font; draws every picture at 1x and 2x from it for review, and the contact sheet; then the
+// application icon at each of `appIconSizes` pixels as `app_icon_SIZE.png`; and last the resource
+// collection of what the program embeds, `pictures.qrc`.
 namespace generator {
 
 void drawAllPictures(const QString& dataDir, const QString& fontFamily,

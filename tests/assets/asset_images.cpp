@@ -1,7 +1,6 @@
 #include "tests/assets/asset_images.h"
 
 #include "assets/asset_table.h"
-#include "assets/drawn_pictures.h"
 #include "platform/twips.h"
 #include "quiz/prefecture_table.h"
 
@@ -9,6 +8,7 @@
 #include <QTextStream>
 
 #include <array>
+#include <cmath>
 
 namespace asset_test {
 namespace {
@@ -21,19 +21,20 @@ constexpr QRgb kDeepBlue = 0xff0000ff;
 
 } // namespace
 
+QSize devicePixels(QSize logical, qreal ratio) {
+    return {static_cast<int>(std::lround(logical.width() * ratio)),
+            static_cast<int>(std::lround(logical.height() * ratio))};
+}
+
 QImage shownPicture(const std::string& id, int scale) {
-    if (assets::isDrawnByTheProgram(id))
-        return assets::drawnPicture(id, scale).convertToFormat(QImage::Format_ARGB32);
-    const QString suffix = scale == 1 ? "" : QString("@%1x").arg(scale);
-    QImage image(QString(":/pictures/%1%2.png").arg(QString::fromStdString(id), suffix));
-    return image.convertToFormat(QImage::Format_ARGB32);
+    return assets::loadPicture(id, scale).toImage().convertToFormat(QImage::Format_ARGB32);
 }
 
 std::vector<SizedId> allIds() {
     std::vector<SizedId> ids = {
         {std::string(assets::kMapColored), {660, 580}},
         {std::string(assets::kMapBlank), {337, 338}},
-        {std::string(assets::kCoin), {138, 138}},
+        {std::string(assets::kCoin), {32, 30}},
         {std::string(assets::kTitleBanner), {425, 225}},
         {std::string(assets::kGlobe), {64, 64}},
         {std::string(assets::kIconMain), {32, 32}},
@@ -48,11 +49,11 @@ std::vector<SizedId> allIds() {
     return ids;
 }
 
-QRect pieceBox(int index, int scale) {
+QRect pieceBox(int index, qreal ratio) {
     const auto& row = quiz::kPrefectures.at(index);
-    const int unit = platform::kTwipsPerPixel;
-    return QRect(row.left * scale / unit, row.top * scale / unit, row.width * scale / unit,
-                 row.height * scale / unit);
+    const auto edge = [ratio](int twips) { return platform::twipsToDevicePixels(twips, ratio); };
+    return QRect(QPoint(edge(row.left), edge(row.top)),
+                 QPoint(edge(row.left + row.width) - 1, edge(row.top + row.height) - 1));
 }
 
 QRgb fillOf(int index) {

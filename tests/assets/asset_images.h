@@ -12,8 +12,14 @@
 // expected look of the map.
 namespace asset_test {
 
-// The picture `id` as the program shows it at scale 1 or 2, as ARGB32: embedded, or drawn by the
-// program.
+// The pixel ratios of common screens from 1 to 3; the program draws its pictures for each.
+inline constexpr qreal kRatios[] = {1, 1.25, 1.5, 1.75, 2, 2.5, 3};
+
+// A logical size in device pixels: round(size * ratio).
+QSize devicePixels(QSize logical, qreal ratio);
+
+// The picture `id` as the program shows it at scale 1 or 2, as ARGB32, the coin at the size of
+// its slot.
 QImage shownPicture(const std::string& id, int scale);
 
 // Every asset id with the pixel size of its 1x picture.
@@ -23,8 +29,9 @@ struct SizedId {
 };
 std::vector<SizedId> allIds();
 
-// The box of piece `index` in pixels at `scale`.
-QRect pieceBox(int index, int scale);
+// The box of piece `index` in device pixels at `ratio`: each edge in twips on its nearest device
+// pixel.
+QRect pieceBox(int index, qreal ratio);
 
 // The fill of prefecture `index` on the coloured map.
 QRgb fillOf(int index);

@@ -28,9 +28,9 @@ TEST(AssetRegeneration, DrawingAgainGivesIdenticalFiles) {
     const QStringList written = {"*.png", "*.qrc", "*.bin"};
     const QStringList files = built.entryList(written, QDir::Files, QDir::Name);
     const qsizetype appIcons = QString(TODOFUKEN_APP_ICON_SIZES).split(',').size();
-    // Every id at 1x and 2x, the contact sheet, the application icons, the vectors the program
-    // draws its own pictures from and a resource list for each scale.
-    EXPECT_EQ(files.size(), 2 * assets::kIdCount + 1 + appIcons + 4 + 2);
+    // Every id at 1x and 2x, the contact sheet, the application icons, the six files of vectors
+    // the program draws its pictures from and their resource list.
+    EXPECT_EQ(files.size(), 2 * assets::kIdCount + 1 + appIcons + 6 + 1);
     EXPECT_EQ(QDir(out.path()).entryList(written, QDir::Files, QDir::Name), files);
     for (const QString& name : files) {
         EXPECT_EQ(contents(out.filePath(name)), contents(built.filePath(name)))

@@ -4,25 +4,18 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <set>
 
 namespace {
 
 using asset_test::allIds;
+using asset_test::devicePixels;
+using asset_test::kRatios;
 using asset_test::shownPicture;
 
 // Pictures that are shown over other things have a transparent part; the rest are opaque.
 const std::set<std::string> kOpaque = {"map_colored", "map_blank", "title_banner", "globe",
                                        "icon_main"};
-
-// The pixel ratios of common screens from 1 to 3; the program draws some pictures for each.
-constexpr qreal kRatios[] = {1, 1.25, 1.5, 1.75, 2, 2.5, 3};
-
-QSize devicePixels(QSize logical, qreal ratio) {
-    return {static_cast<int>(std::lround(logical.width() * ratio)),
-            static_cast<int>(std::lround(logical.height() * ratio))};
-}
 
 struct Alpha {
     int clear = 0;

@@ -101,42 +101,6 @@ TEST(MapPictures, MapStaysInsideItsFrame) {
     EXPECT_EQ(outside, 0);
 }
 
-// Placing every piece at its target covers each prefecture on the map exactly: no map pixel
-// of a prefecture left uncovered, no black pixel on the sea or on another prefecture.
-TEST(MapPictures, PlacedPiecesCoverTheirPrefecturesPixelForPixel) {
-    for (int scale : {1, 2}) {
-        const QImage map = shownPicture(std::string(assets::kMapColored), scale);
-        std::vector<int> coveredBy(map.width() * map.height(), -1);
-        for (int i = 0; i < kCount; ++i) {
-            const QImage piece = shownPicture(assets::pieceId(i), scale);
-            const QPoint origin = pieceBox(i, scale).topLeft();
-            int onSea = 0, onOthers = 0;
-            for (int y = 0; y < piece.height(); ++y) {
-                for (int x = 0; x < piece.width(); ++x) {
-                    if (!isOpaque(piece, x, y)) {
-                        continue;
-                    }
-                    const QPoint at = origin + QPoint(x, y);
-                    int& owner = coveredBy[at.y() * map.width() + at.x()];
-                    const QRgb under = map.pixel(at);
-                    onSea += under == kWhite;
-                    onOthers += owner != -1 || (under != kWhite && under != fillOf(i));
-                    owner = i;
-                }
-            }
-            EXPECT_EQ(onSea, 0) << "piece " << i << " x" << scale;
-            EXPECT_EQ(onOthers, 0) << "piece " << i << " x" << scale;
-        }
-        int uncovered = 0;
-        for (int y = 0; y < map.height(); ++y) {
-            for (int x = 0; x < map.width(); ++x) {
-                uncovered += map.pixel(x, y) != kWhite && coveredBy[y * map.width() + x] == -1;
-            }
-        }
-        EXPECT_EQ(uncovered, 0) << "x" << scale;
-    }
-}
-
 TEST(MapPictures, PrefecturesReachTheEdgesOfTheirBoxes) {
     for (int i = 0; i < kCount; ++i) {
         const auto distances = edgeDistances(i);

@@ -8,7 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
+#include <set>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -49,16 +52,30 @@ TEST(OtherPictures, EachBallIsMostlyItsBodyColour) {
     }
 }
 
-TEST(OtherPictures, CoinIsADiscWithTransparentCorners) {
-    for (int scale : {1, 2}) {
-        const QImage coin = shownPicture(std::string(assets::kCoin), scale);
-        const int last = coin.width() - 1;
-        for (const QPoint corner :
-             {QPoint(0, 0), QPoint(last, 0), QPoint(0, last), QPoint(last, last)}) {
-            EXPECT_EQ(qAlpha(coin.pixel(corner)), 0) << "x" << scale;
+// A coin slot at 1, 1.5 and 2: the coin fills it, opaque inside its disc (an ellipse, the slot
+// being wider than high) and transparent outside, and shows more than a plain disc.
+TEST(OtherPictures, CoinFillsItsSlotInsideItsDisc) {
+    const std::pair<QSize, qreal> slotSizes[] = {{{32, 30}, 1}, {{48, 45}, 1.5}, {{64, 60}, 2}};
+    for (const auto& [size, ratio] : slotSizes) {
+        const QImage coin = assets::coinPicture(size, ratio).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(coin.size(), size);
+        EXPECT_EQ(coin.devicePixelRatio(), ratio);
+        int wrong = 0;
+        std::set<QRgb> colours;
+        for (int y = 0; y < size.height(); ++y) {
+            for (int x = 0; x < size.width(); ++x) {
+                // From the centre, in halves of the slot's width and height.
+                const double across =
+                    std::hypot((x + 0.5) / size.width() * 2 - 1, (y + 0.5) / size.height() * 2 - 1);
+                const int alpha = qAlpha(coin.pixel(x, y));
+                wrong += alpha != 0 && alpha != 255;
+                wrong += alpha == 255 && across > 1;
+                wrong += alpha == 0 && across < 0.95;
+                colours.insert(coin.pixel(x, y));
+            }
         }
-        EXPECT_EQ(qAlpha(coin.pixel(coin.width() / 2, coin.height() / 2)), 255);
-        EXPECT_EQ(qAlpha(coin.pixel(coin.width() / 2, 1)), 255);
+        EXPECT_EQ(wrong, 0) << size.width() << " x " << size.height();
+        EXPECT_GT(colours.size(), 50u) << size.width() << " x " << size.height();
     }
 }
 

@@ -1,4 +1,4 @@
-#include "assets/generator/coin_picture.h"
+#include "assets/drawing/coin_picture.h"
 
 #include "assets/drawing/binary_alpha.h"
 
@@ -9,7 +9,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace generator {
+namespace drawing {
 namespace {
 
 constexpr int kSize = 138;
@@ -70,6 +70,13 @@ void drawRelief(QPainter& p, const QPainterPath& shape) {
     p.drawPath(shape);
 }
 
+QFont boldFont(const QString& family, int pixels) {
+    QFont font(family);
+    font.setPixelSize(pixels);
+    font.setWeight(QFont::Bold);
+    return font;
+}
+
 QPainterPath centredText(const QString& text, const QFont& font, double baseline) {
     QPainterPath path;
     path.addText(0, 0, font, text);
@@ -79,25 +86,30 @@ QPainterPath centredText(const QString& text, const QFont& font, double baseline
 
 } // namespace
 
-QImage drawCoin(int scale, const QString& fontFamily) {
-    QImage image(QSize(kSize, kSize) * scale, QImage::Format_RGB32);
-    image.fill(kDark);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(scale, scale);
-    drawRim(p);
-    drawBeads(p);
-    QFont big(fontFamily);
-    big.setPixelSize(52);
-    big.setWeight(QFont::Bold);
-    drawRelief(p, centredText("47", big, 88));
-    QFont small(fontFamily);
-    small.setPixelSize(15);
-    small.setWeight(QFont::Bold);
-    drawRelief(p, centredText("日本", small, 46));
-    drawRelief(p, centredText("都道府県", small, 110));
-    p.end();
-    return drawing::cutToDisc(image, kCentre * scale, kRadius * scale);
+QPainterPath coinTextIn(const QString& fontFamily) {
+    QPainterPath text = centredText("47", boldFont(fontFamily, 52), 88);
+    text.addPath(centredText("日本", boldFont(fontFamily, 15), 46));
+    text.addPath(centredText("都道府県", boldFont(fontFamily, 15), 110));
+    return text;
 }
 
-} // namespace generator
+// Drawn on its square design stretched to the size, so that it is as sharp at every size.
+QImage drawCoin(const QPainterPath& text, QSize devicePixels, qreal ratio) {
+    QImage image(devicePixels, QImage::Format_RGB32);
+    image.fill(kDark);
+    const QTransform stretch = QTransform::fromScale(devicePixels.width() / double(kSize),
+                                                     devicePixels.height() / double(kSize));
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setTransform(stretch);
+    drawRim(p);
+    drawBeads(p);
+    drawRelief(p, text);
+    p.end();
+    const QRectF disc(kCentre - QPointF(kRadius, kRadius), QSizeF(2 * kRadius, 2 * kRadius));
+    QImage coin = cutToEllipse(image, stretch.mapRect(disc));
+    coin.setDevicePixelRatio(ratio);
+    return coin;
+}
+
+} // namespace drawing

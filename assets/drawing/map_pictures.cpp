@@ -1,0 +1,53 @@
+#include "assets/drawing/map_pictures.h"
+
+#include "quiz/prefecture_table.h"
+
+#include <QList>
+
+namespace drawing {
+namespace {
+
+constexpr QSize kBlankSize(337, 338);
+constexpr QRgb kWhite = 0xffffffff;
+
+// A colour for each index of the raster, the last (no prefecture's) white.
+QList<QRgb> mapColours() {
+    QList<QRgb> colours;
+    for (const auto& row : quiz::kPrefectures)
+        colours.push_back(0xff000000 | row.fill);
+    colours.push_back(kWhite);
+    return colours;
+}
+
+} // namespace
+
+QImage drawColoredMap(const MapRaster& raster) {
+    QImage image = raster.indices().copy();
+    image.setColorTable(mapColours());
+    image.setDevicePixelRatio(raster.ratio());
+    return image;
+}
+
+QImage drawBlankMap(qreal ratio) {
+    QImage image(kBlankSize * ratio, QImage::Format_Indexed8);
+    image.setColorTable({kWhite});
+    image.fill(0);
+    image.setDevicePixelRatio(ratio);
+    return image;
+}
+
+QImage drawPiece(const MapRaster& raster, int index) {
+    const QRect box = raster.pieceBox(index);
+    QImage image(box.size(), QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < box.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < box.width(); ++x) {
+            const bool inside = raster.indexAt(box.x() + x, box.y() + y) == index;
+            line[x] = inside ? 0xff000000 : 0x00000000;
+        }
+    }
+    image.setDevicePixelRatio(raster.ratio());
+    return image;
+}
+
+} // namespace drawing
