@@ -2,7 +2,6 @@
 
 #include "assets/drawing/coin_picture.h"
 #include "assets/drawn_pictures.h"
-#include "platform/twips.h"
 
 #include <QGuiApplication>
 #include <QThreadPool>
@@ -83,29 +82,6 @@ std::function<platform::Picture(qreal)> loadPictureInBackground(std::string_view
     return [loaded, id = std::string(id), ratio](qreal wanted) {
         return wanted == ratio ? loaded.get() : loadPicture(id, wanted);
     };
-}
-
-// TEMPORARY stand-ins until the run-time drawing lands.
-platform::Picture mapPicture(std::string_view id, qreal ratio) {
-    static std::map<std::string, platform::Picture, std::less<>> made;
-    auto found = made.find(id);
-    if (found == made.end())
-        found = made.emplace(std::string(id), loadPicture(id, ratio)).first;
-    return found->second;
-}
-QImage piecePicture(int index, qreal ratio) {
-    const auto& row = quiz::kPrefectures[index];
-    const auto at = [ratio](double t) { return platform::twipsToDevicePixels(t, ratio); };
-    const QSize size(at(row.left + row.width) - at(row.left),
-                     at(row.top + row.height) - at(row.top));
-    return picture(pieceId(index))
-        .toImage()
-        .scaled(size)
-        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
-}
-QImage coinPicture(QSize devicePixels, qreal) {
-    return picture(kCoin).toImage().scaled(devicePixels, Qt::IgnoreAspectRatio,
-                                           Qt::SmoothTransformation);
 }
 
 QIcon icon(std::string_view id) {

@@ -52,10 +52,6 @@ platform::Picture loadPicture(std::string_view id, qreal ratio);
 // window's banner is drawn while that window is being made.
 std::function<platform::Picture(qreal)> loadPictureInBackground(std::string_view id, qreal ratio);
 
-platform::Picture mapPicture(std::string_view id, qreal ratio);
-QImage piecePicture(int index, qreal ratio);
-QImage coinPicture(QSize devicePixels, qreal ratio);
-
 // The window icon under an id (`kIconMain` or `kIconTitle`), drawn at whatever size the window
 // system asks for; made afresh on every call, as each window asks for its icon once and the
 // icon goes with the window.

@@ -92,8 +92,8 @@ void BM_PointerMove(benchmark::State& state, std::int16_t piece) {
         return;
     }
     state.SetLabel(quiz::kPrefectures[piece].name);
-    const QWidget& dragged = form->Image1(piece);
-    const QWidget& nameTag = form->Label1();
+    const platform::Item& dragged = form->Image1(piece);
+    const platform::Item& nameTag = form->Label1();
     test::PaintRecorder recorder(*form);
     double repainted = 0;
     double changed = 0;

@@ -62,6 +62,40 @@ TEST(ScreenReader, HearsEachQuestionTheCountAndEachCoinWithItsTime) {
     EXPECT_EQ(accessibleName(form.Label1()), QStringLiteral(" 7秒"));
 }
 
+// The window draws the pieces, coins and labels itself; a screen reader walking the window's
+// children finds each of them with its role, its state and its place on the screen.
+TEST(ScreenReader, FindsWhatTheWindowDrawsAmongItsChildren) {
+    GameWindow window;
+    ui::Form1& form = window.form();
+    window.random().ask(24);
+    window.start();
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&form);
+    ASSERT_NE(face, nullptr);
+    const struct {
+        QObject* object;
+        QAccessible::Role role;
+        bool shown;
+    } children[] = {{&form.Command1(), QAccessible::Button, true},
+                    {&form.Label1(), QAccessible::StaticText, true},
+                    {&form.Label2(), QAccessible::StaticText, true},
+                    {&form.Image1(24), QAccessible::Graphic, true},
+                    {&form.Image1(0), QAccessible::Graphic, false},
+                    {&form.Image2(3), QAccessible::Graphic, false}};
+    for (const auto& expected : children) {
+        QAccessibleInterface* child = QAccessible::queryAccessibleInterface(expected.object);
+        ASSERT_NE(child, nullptr);
+        SCOPED_TRACE(child->text(QAccessible::Name).toStdString());
+        const int index = face->indexOfChild(child);
+        ASSERT_GE(index, 0);
+        EXPECT_EQ(face->child(index), child);
+        EXPECT_EQ(child->parent(), face);
+        EXPECT_EQ(child->role(), expected.role);
+        EXPECT_EQ(child->state().invisible, !expected.shown);
+    }
+    const QRect count = QAccessible::queryAccessibleInterface(&form.Label2())->rect();
+    EXPECT_EQ(count, QRect(form.mapToGlobal(form.Label2().pos()), form.Label2().geometry().size()));
+}
+
 TEST(ScreenReader, NamesTheTitleWindow) {
     ui::Cright title([] { return nullptr; });
     EXPECT_EQ(accessibleName(title), QStringLiteral("都道府県パズル タイトル"));
