@@ -1,6 +1,7 @@
 // Resident memory of the program half a second after its main window shows, against a bare Qt
-// window half a second after it shows: each is started as a fresh process, alternately. The last
-// line, for the table of all benchmarks: "rss_mib program=<median> bare=<median> ratio=<ratio>".
+// window half a second after it shows: each is started as a fresh process, alternately, at the
+// scale QT_SCALE_FACTOR in the environment sets. The last line, for the table of all benchmarks:
+// "rss_mib program=<median> bare=<median> ratio=<ratio>".
 #include "bench/bare_window.h"
 #include "bench/child_process.h"
 #include "bench/comparison.h"

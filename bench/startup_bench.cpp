@@ -1,7 +1,8 @@
 // Start of the program to the first frame of its first window, against a bare Qt window of the
 // same size and place: each is started as a fresh process again and again, alternately, and
-// the time runs until a pixel that both paint white shows white on the screen. The last line,
-// for the table of all benchmarks: "start_ms program=<median> bare=<median> ratio=<ratio>".
+// the time runs until a pixel that both paint white shows white on the screen. Both start at the
+// scale QT_SCALE_FACTOR in the environment sets, as on a scaled desktop. The last line, for the
+// table of all benchmarks: "start_ms program=<median> bare=<median> ratio=<ratio>".
 #include "bench/child_process.h"
 #include "bench/comparison.h"
 #include "bench/x_watcher.h"
@@ -19,13 +20,24 @@ using bench::Clock;
 using namespace std::chrono_literals;
 
 // Inside the white margin right of and below the title window's banner, and inside the bare
-// window, which is all white.
+// window, which is all white: in pixels, which the scale makes device pixels.
 constexpr int kProbeX = 226 + 429;
 constexpr int kProbeY = 192 + 229;
 constexpr std::uint32_t kWhite = 0xFFFFFF;
 
-double millisecondsToFirstFrame(bench::XWatcher& watcher, const std::string& program) {
-    const std::uint32_t before = watcher.pixel(kProbeX, kProbeY);
+struct Probe {
+    int x;
+    int y;
+};
+
+Probe probeAtScale() {
+    const char* factor = std::getenv("QT_SCALE_FACTOR");
+    const double scale = factor ? std::atof(factor) : 1.0;
+    return {static_cast<int>(kProbeX * scale), static_cast<int>(kProbeY * scale)};
+}
+
+double millisecondsToFirstFrame(bench::XWatcher& watcher, Probe probe, const std::string& program) {
+    const std::uint32_t before = watcher.pixel(probe.x, probe.y);
     if (before == kWhite)
         throw std::runtime_error("the screen is already white where the first frame is looked "
                                  "for: run on an empty display");
@@ -33,12 +45,12 @@ double millisecondsToFirstFrame(bench::XWatcher& watcher, const std::string& pro
     std::optional<Clock::time_point> shown;
     {
         const bench::ChildProcess child(program);
-        shown = watcher.waitForPixel(kProbeX, kProbeY, kWhite, started + 10s);
+        shown = watcher.waitForPixel(probe.x, probe.y, kWhite, started + 10s);
     }
     if (!shown)
         throw std::runtime_error(program + " showed no window");
     // The next start begins on the empty screen again.
-    watcher.waitForPixel(kProbeX, kProbeY, before, Clock::now() + 5s);
+    watcher.waitForPixel(probe.x, probe.y, before, Clock::now() + 5s);
     return std::chrono::duration<double, std::milli>(*shown - started).count();
 }
 
@@ -48,10 +60,11 @@ int main(int argc, char* argv[]) {
     const int runs = argc > 1 ? std::atoi(argv[1]) : 20;
     try {
         bench::XWatcher watcher;
+        const Probe probe = probeAtScale();
         bench::compareWithBareWindow(
             {"start to first frame", "ms", 1.12, "start_ms"}, runs,
-            [&] { return millisecondsToFirstFrame(watcher, TODOFUKEN_PROGRAM); },
-            [&] { return millisecondsToFirstFrame(watcher, TODOFUKEN_BARE_WINDOW); });
+            [&] { return millisecondsToFirstFrame(watcher, probe, TODOFUKEN_PROGRAM); },
+            [&] { return millisecondsToFirstFrame(watcher, probe, TODOFUKEN_BARE_WINDOW); });
     } catch (const std::exception& error) {
         std::fprintf(stderr, "todofuken_bench_startup: %s\n", error.what());
         return 1;

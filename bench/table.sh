@@ -23,6 +23,10 @@ last_line() { "$@" | tail -n 1; }
 
 start="$(last_line "$bench/todofuken_bench_startup" 20)"
 memory="$(last_line "$bench/todofuken_bench_memory" 10)"
+# Both again on a desktop scaled by a fraction, where the program and the bare window alike draw
+# at one and a half device pixels to a pixel.
+start_15="$(QT_SCALE_FACTOR=1.5 last_line "$bench/todofuken_bench_startup" 20)"
+memory_15="$(QT_SCALE_FACTOR=1.5 last_line "$bench/todofuken_bench_memory" 10)"
 handover="$(last_line "$bench/todofuken_bench_handover" 10)"
 
 # "which piece moves_per_second" for the typical and the largest piece at a device pixel ratio,
@@ -38,6 +42,7 @@ for run in json.load(sys.stdin)["benchmarks"]:
         print(run["name"].split("/")[1], run["label"], round(run["per_second"]))'
 }
 moves_1x="$(moves 1)"
+moves_15="$(moves 1.5)"
 moves_2x="$(moves 2)"
 piece() { awk -v which="$1" '$1 == which { print $2 }' <<<"$2"; }
 rate() { awk -v which="$1" '$1 == which { print $3 }' <<<"$2"; }
@@ -60,10 +65,14 @@ cat <<TABLE
 | Measure | Result | Goal |
 |---|---|---|
 | Start to the title window's first frame, program / bare Qt window (medians of 20 starts each) | $(field ratio "$start") ($(field program "$start") / $(field bare "$start") ms) | at most 1.12 |
+| Start to the title window's first frame at scale 1.5, program / bare Qt window (medians of 20 starts each) | $(field ratio "$start_15") ($(field program "$start_15") / $(field bare "$start_15") ms) | at most 1.12 |
 | Resident memory half a second after the main window shows, program / bare Qt window (medians of 10) | $(field ratio "$memory") ($(field program "$memory") / $(field bare "$memory") MiB) | at most 1.3 |
+| Resident memory half a second after the main window shows at scale 1.5, program / bare Qt window (medians of 10) | $(field ratio "$memory_15") ($(field program "$memory_15") / $(field bare "$memory_15") MiB) | at most 1.3 |
 | Hand-over to the main window, median of 10 starts (worst distance from 1986 ms) | $(field median "$handover") ms ($(field worst_off "$handover") ms) | 1986 ms, within 20 ms |
 | Pointer moves per second, typical piece ($(piece typical "$moves_1x")), 1x | $(rate typical "$moves_1x") | |
 | Pointer moves per second, largest piece ($(piece largest "$moves_1x")), 1x | $(rate largest "$moves_1x") | at least 5,000 |
+| Pointer moves per second, typical piece ($(piece typical "$moves_15")), 1.5x | $(rate typical "$moves_15") | |
+| Pointer moves per second, largest piece ($(piece largest "$moves_15")), 1.5x | $(rate largest "$moves_15") | at least 2,000 |
 | Pointer moves per second, typical piece ($(piece typical "$moves_2x")), 2x | $(rate typical "$moves_2x") | |
 | Pointer moves per second, largest piece ($(piece largest "$moves_2x")), 2x | $(rate largest "$moves_2x") | at least 2,000 |
 | Drop to the start of the sound, first drop / later drops (medians) | $first / $later | |

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace e2e {
 namespace {
 
@@ -15,33 +17,39 @@ constexpr auto kSoundTimeout = 5s;
 
 } // namespace
 
-GamePlay::GamePlay(MainWindowSession& session) : session_(session), finder_(session.grab()) {}
+GamePlay::GamePlay(MainWindowSession& session)
+    : session_(session), finder_(session.grab(), session.ratio()) {}
 
 std::optional<int> GamePlay::start() {
-    session_.clickAt(MainWindowSession::centreOf(ui::form1_layout::kCommand1));
+    session_.clickAt(MainWindowSession::centreOf(ui::form1_layout::kCommand1, session_.ratio()));
     return newPiece({});
 }
 
 std::optional<int> GamePlay::newPiece(const std::vector<int>& placed) {
-    const auto recognised = [&](const QImage& s) {
-        return finder_.recognise(s, PieceFinder::startSpot(), placed);
+    const auto spots =
+        PieceFinder::spotsNear(PieceFinder::startSpot(session_.ratio()), session_.ratio());
+    const auto recognised = [&](const QImage& s) -> std::optional<int> {
+        for (const QPoint spot : spots)
+            if (const auto piece = finder_.recognise(s, spot, placed))
+                return piece;
+        return std::nullopt;
     };
     return recognised(session_.waitFor([&](const QImage& s) { return recognised(s).has_value(); }));
 }
 
 QImage GamePlay::hold(int piece, QPoint pointer) {
     session_.moveTo(pointer);
-    const QPoint at = cornerWhenHeldAt(pointer, piece);
+    const QPoint at = cornerWhenHeldAt(pointer, piece, session_.ratio());
     return session_.waitFor(
         [&](const QImage& s) { return finder_.match(s, piece, at) >= PieceFinder::kGoodMatch; });
 }
 
 void GamePlay::dropOnItsPlace(int piece) {
-    session_.clickAt(targetCentre(piece));
+    session_.clickAt(targetCentre(piece, session_.ratio()));
 }
 
 std::vector<std::int16_t> GamePlay::dropOnItsPlaceListening(int piece) {
-    session_.moveTo(targetCentre(piece));
+    session_.moveTo(targetCentre(piece, session_.ratio()));
     SoundRecorder recorder;
     clickLeft();
     return recorder.recordOneSound(kSoundTimeout);
@@ -50,23 +58,32 @@ std::vector<std::int16_t> GamePlay::dropOnItsPlaceListening(int piece) {
 void GamePlay::expectPlaced(const std::vector<int>& placed) {
     const int piece = placed.back();
     const std::vector<int> others(placed.begin(), placed.end() - 1);
-    const QPoint target = PieceFinder::targetBox(piece).topLeft();
-    const QImage seen = session_.waitFor([&](const QImage& s) {
-        return finder_.match(s, piece, target, others) >= PieceFinder::kGoodMatch;
-    });
-    EXPECT_GE(finder_.match(seen, piece, target, others), PieceFinder::kGoodMatch)
+    const auto spots = PieceFinder::spotsNear(
+        PieceFinder::targetBox(piece, session_.ratio()).topLeft(), session_.ratio());
+    const auto bestMatch = [&](const QImage& s) {
+        double best = 0;
+        for (const QPoint spot : spots)
+            best = std::max(best, finder_.match(s, piece, spot, others));
+        return best;
+    };
+    const QImage seen =
+        session_.waitFor([&](const QImage& s) { return bestMatch(s) >= PieceFinder::kGoodMatch; });
+    EXPECT_GE(bestMatch(seen), PieceFinder::kGoodMatch)
         << "piece " << piece << " lies on its place";
 }
 
-QPoint GamePlay::targetCentre(int piece) {
-    return PieceFinder::targetBox(piece).center();
+QPoint GamePlay::targetCentre(int piece, double ratio) {
+    return PieceFinder::targetBox(piece, ratio).center();
 }
 
-// The piece's box is moved by half its size in twips, then put on the nearest pixel.
-QPoint GamePlay::cornerWhenHeldAt(QPoint pointer, int piece) {
+// The piece's box is moved by half its size in twips, then put on the nearest device pixel.
+QPoint GamePlay::cornerWhenHeldAt(QPoint pointer, int piece, double ratio) {
     const quiz::PrefectureRow& row = quiz::kPrefectures[piece];
-    return {platform::twipsToPixels(platform::pixelsToTwips(pointer.x()) - row.width / 2.0f),
-            platform::twipsToPixels(platform::pixelsToTwips(pointer.y()) - row.height / 2.0f)};
+    const auto corner = [ratio](int pointerPixels, int size) {
+        return platform::twipsToDevicePixels(
+            platform::pixelsToTwips(pointerPixels / ratio) - size / 2.0f, ratio);
+    };
+    return {corner(pointer.x(), row.width), corner(pointer.y(), row.height)};
 }
 
 } // namespace e2e

@@ -14,7 +14,8 @@ namespace e2e {
 
 // Playing a game on the screen as a player would: the start button, the pieces recognised
 // where they appear, drops on their places. A picture of the bare map is taken at once, before
-// any piece came, to tell the pieces' ink from the map's own.
+// any piece came, to tell the pieces' ink from the map's own. Pixels are device pixels at the
+// session's device pixel ratio.
 class GamePlay {
 public:
     explicit GamePlay(MainWindowSession& session);
@@ -36,9 +37,9 @@ public:
     const PieceFinder& finder() const { return finder_; }
 
     // The pixel nearest the middle of a piece's place on the map.
-    static QPoint targetCentre(int piece);
+    static QPoint targetCentre(int piece, double ratio = 1);
     // Where the top-left corner of a piece centred on the pointer is drawn.
-    static QPoint cornerWhenHeldAt(QPoint pointer, int piece);
+    static QPoint cornerWhenHeldAt(QPoint pointer, int piece, double ratio = 1);
 
 private:
     MainWindowSession& session_;

@@ -2,6 +2,7 @@
 
 #include "platform/placement.h"
 #include "quiz/prefecture_table.h"
+#include "tests/e2e/device_rect.h"
 #include "tests/e2e/screen.h"
 #include "ui/form1_layout.h"
 
@@ -16,9 +17,11 @@ constexpr auto kScreenTimeout = 5s;
 
 // A face pixel of the start button clear of its bevel, focus frame and caption: the window
 // has been painted once it shows the button's colour.
-bool painted(const QImage& client) {
-    const QPoint face = platform::pixelRect(ui::form1_layout::kCommand1).topLeft() + QPoint(2, 2);
-    return sameColour(client.pixel(face), ui::form1_layout::kLightYellow.rgb(), 0);
+bool painted(const QImage& client, double ratio) {
+    const QPoint face =
+        deviceRect(ui::form1_layout::kCommand1, ratio).topLeft() + QPoint(2, 2) * ratio;
+    return client.valid(face) &&
+           sameColour(client.pixel(face), ui::form1_layout::kLightYellow.rgb(), 0);
 }
 
 } // namespace
@@ -34,9 +37,11 @@ MainWindowSession::MainWindowSession(const std::optional<Launch>& launch,
     }
     movePointer({0, 0});
     window_ = *window;
-    client_ = platform::pixelRect(ui::form1_layout::kClientArea);
-    const QImage first = waitFor(painted);
-    EXPECT_TRUE(painted(first)) << "the main window was not painted";
+    client_ = clientRect(window_);
+    ratio_ = client_.width() /
+             static_cast<double>(platform::pixelRect(ui::form1_layout::kClientArea).width());
+    const auto shown = [this](const QImage& client) { return painted(client, ratio_); };
+    EXPECT_TRUE(shown(waitFor(shown))) << "the main window was not painted";
 }
 
 QImage MainWindowSession::grab() const {
@@ -56,17 +61,17 @@ void MainWindowSession::clickAt(QPoint client) const {
     clickLeft();
 }
 
-QPoint MainWindowSession::centreOf(const platform::TwipRect& box) {
-    return platform::pixelRect(box).center();
+QPoint MainWindowSession::centreOf(const platform::TwipRect& box, double ratio) {
+    return deviceRect(box, ratio).center();
 }
 
-QRect MainWindowSession::nameTagBeside(QPoint pointer, int currentPiece) {
-    const float x = platform::pixelsToTwips(pointer.x());
-    const float y = platform::pixelsToTwips(pointer.y());
+QRect MainWindowSession::nameTagBeside(QPoint pointer, int currentPiece, double ratio) {
+    const float x = platform::pixelsToTwips(pointer.x() / ratio);
+    const float y = platform::pixelsToTwips(pointer.y() / ratio);
     const float halfPiece = quiz::kPrefectures[currentPiece].width / 2.0f;
-    const QRect tag = platform::pixelRect(ui::form1_layout::kLabel1);
-    return {platform::twipsToPixels(x + halfPiece), platform::twipsToPixels(y), tag.width(),
-            tag.height()};
+    const QRect tag = deviceRect(ui::form1_layout::kLabel1, ratio);
+    return {platform::twipsToDevicePixels(x + halfPiece, ratio),
+            platform::twipsToDevicePixels(y, ratio), tag.width(), tag.height()};
 }
 
 } // namespace e2e

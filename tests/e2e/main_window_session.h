@@ -24,7 +24,8 @@ inline constexpr QRect kTitleClient(226, 192, 432, 232);
 // until its main window is on the screen and painted. The pointer starts outside the windows,
 // and is put back there once the main window is shown, so that no pointer move reaches the game
 // before the test's; while the title window shows, the test may do as it likes. Points are in
-// pixels of the main window's client area.
+// device pixels of the main window's client area, at the device pixel ratio the window is shown
+// at (QT_SCALE_FACTOR in the program's environment).
 class MainWindowSession {
 public:
     explicit MainWindowSession(
@@ -33,6 +34,8 @@ public:
 
     ProgramRun& run() { return *run_; }
     WindowId window() const { return window_; }
+    // The client area's device pixels over its designed size in pixels.
+    double ratio() const { return ratio_; }
 
     QImage grab() const;
     QImage waitFor(const std::function<bool(const QImage&)>& check) const;
@@ -41,15 +44,16 @@ public:
     void clickAt(QPoint client) const;
 
     // The pixel at the middle of a box laid out in twips.
-    static QPoint centreOf(const platform::TwipRect& box);
+    static QPoint centreOf(const platform::TwipRect& box, double ratio = 1);
     // Where the name tag is drawn after a pointer move: at the right edge of the current piece
     // centred on the pointer, at the pointer's height.
-    static QRect nameTagBeside(QPoint pointer, int currentPiece);
+    static QRect nameTagBeside(QPoint pointer, int currentPiece, double ratio = 1);
 
 private:
     std::unique_ptr<ProgramRun> run_;
     WindowId window_ = 0;
     QRect client_;
+    double ratio_ = 1;
 };
 
 } // namespace e2e

@@ -1,24 +1,21 @@
 #include "tests/e2e/piece_finder.h"
 
 #include "assets/asset_table.h"
-#include "platform/placement.h"
 #include "quiz/prefecture_table.h"
+#include "tests/e2e/device_rect.h"
 
 #include <QPainter>
+
+#include <cmath>
 
 namespace e2e {
 namespace {
 
 constexpr platform::TwipRect kStartSpot = {100, 700, 0, 0};
 
-QSize boxSize(int piece) {
-    const quiz::PrefectureRow& row = quiz::kPrefectures[piece];
-    return platform::pixelRect({0, 0, row.width, row.height}).size();
-}
-
-// The piece drawn the way an image control draws it, over white.
-DarkMask silhouette(int piece) {
-    QImage drawn(boxSize(piece), QImage::Format_RGB32);
+// The piece stretched to its box, over white.
+DarkMask silhouette(int piece, double ratio) {
+    QImage drawn(PieceFinder::boxSize(piece, ratio), QImage::Format_RGB32);
     drawn.fill(Qt::white);
     QPainter painter(&drawn);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -29,14 +26,15 @@ DarkMask silhouette(int piece) {
 
 } // namespace
 
-PieceFinder::PieceFinder(const QImage& baseline) : baseline_(baseline, baseline.rect()) {
+PieceFinder::PieceFinder(const QImage& baseline, double ratio)
+    : ratio_(ratio), baseline_(baseline, baseline.rect()) {
     for (int piece = 0; piece < quiz::kPrefectureCount; ++piece)
-        silhouettes_.push_back(silhouette(piece));
+        silhouettes_.push_back(silhouette(piece, ratio));
 }
 
 double PieceFinder::match(const QImage& screen, int piece, QPoint at,
                           std::span<const int> placed) const {
-    const QRect area = areaOf(QRect(at, boxSize(piece)).adjusted(-2, -2, 2, 2), screen);
+    const QRect area = areaOf(QRect(at, boxSize(piece, ratio_)).adjusted(-2, -2, 2, 2), screen);
     return overlap(freshInk(screen, area, placed), piece, at);
 }
 
@@ -46,7 +44,7 @@ std::optional<int> PieceFinder::recognise(const QImage& screen, QPoint at,
                                           std::span<const int> placed) const {
     QRect around;
     for (int piece = 0; piece < quiz::kPrefectureCount; ++piece)
-        around |= QRect(at, boxSize(piece));
+        around |= QRect(at, boxSize(piece, ratio_));
     const FreshInk ink = freshInk(screen, areaOf(around, screen), placed);
     std::vector<int> good;
     for (int piece = 0; piece < quiz::kPrefectureCount; ++piece)
@@ -57,27 +55,37 @@ std::optional<int> PieceFinder::recognise(const QImage& screen, QPoint at,
     return good.front();
 }
 
-QRect PieceFinder::targetBox(int piece) {
+QRect PieceFinder::targetBox(int piece, double ratio) {
     const quiz::PrefectureRow& row = quiz::kPrefectures[piece];
-    return platform::pixelRect({row.left, row.top, row.width, row.height});
+    return deviceRect({row.left, row.top, row.width, row.height}, ratio);
 }
 
-QPoint PieceFinder::startSpot() {
-    return platform::pixelRect(kStartSpot).topLeft();
+QPoint PieceFinder::startSpot(double ratio) {
+    return deviceRect(kStartSpot, ratio).topLeft();
+}
+
+std::vector<QPoint> PieceFinder::spotsNear(QPoint at, double ratio) {
+    if (ratio == std::floor(ratio))
+        return {at};
+    return {at, at + QPoint(1, 0), at + QPoint(0, 1), at + QPoint(1, 1)};
+}
+
+QSize PieceFinder::boxSize(int piece, double ratio) {
+    return targetBox(piece, ratio).size();
 }
 
 // Worked out once for all the pieces weighed over the area, since a game has up to 46 placed.
 PieceFinder::FreshInk PieceFinder::freshInk(const QImage& screen, const QRect& area,
                                             std::span<const int> placed) const {
     FreshInk ink{DarkMask(area), DarkMask(area)};
-    for (const int piece : placed) {
-        const QRect box = targetBox(piece);
-        const QRect covered = box & area;
-        for (int y = covered.top(); y <= covered.bottom(); ++y)
-            for (int x = covered.left(); x <= covered.right(); ++x)
-                if (inSilhouette(piece, box.topLeft(), {x, y}))
-                    ink.ignored.mark({x, y});
-    }
+    for (const int piece : placed)
+        for (const QPoint spot : spotsNear(targetBox(piece, ratio_).topLeft(), ratio_)) {
+            const QRect covered = QRect(spot, boxSize(piece, ratio_)) & area;
+            for (int y = covered.top(); y <= covered.bottom(); ++y)
+                for (int x = covered.left(); x <= covered.right(); ++x)
+                    if (inSilhouette(piece, spot, {x, y}))
+                        ink.ignored.mark({x, y});
+        }
     const DarkMask onScreen(screen, area);
     for (int y = area.top(); y <= area.bottom(); ++y) {
         for (int x = area.left(); x <= area.right(); ++x) {
@@ -94,7 +102,7 @@ PieceFinder::FreshInk PieceFinder::freshInk(const QImage& screen, const QRect& a
 }
 
 double PieceFinder::overlap(const FreshInk& ink, int piece, QPoint at) const {
-    const QRect box = QRect(at, boxSize(piece)) & ink.fresh.rect();
+    const QRect box = QRect(at, boxSize(piece, ratio_)) & ink.fresh.rect();
     long both = 0;
     long drawn = 0;
     for (int y = box.top(); y <= box.bottom(); ++y) {

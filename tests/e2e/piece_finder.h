@@ -15,13 +15,14 @@ namespace e2e {
 // Finds the black pieces on pictures of the main window's client area. A piece is known by its
 // silhouette: the dark pixels of its picture stretched to its box, as the window draws it. Only
 // ink that is on the screen and not on a baseline picture of the bare map counts, so the dark
-// lines of the map itself never look like a piece.
+// lines of the map itself never look like a piece. Pixels are device pixels at the device pixel
+// ratio the window is shown at.
 class PieceFinder {
 public:
     // A match at least this good means the piece is there.
     static constexpr double kGoodMatch = 0.75;
 
-    explicit PieceFinder(const QImage& baseline);
+    explicit PieceFinder(const QImage& baseline, double ratio = 1);
 
     // How well the piece drawn with its top-left at the given pixel explains the fresh ink
     // around its box: the overlap of its silhouette and that ink over their union, 0 to 1.
@@ -35,9 +36,14 @@ public:
                                  std::span<const int> placed = {}) const;
 
     // A piece's box in client pixels when it sits on its place on the map.
-    static QRect targetBox(int piece);
+    static QRect targetBox(int piece, double ratio = 1);
     // The pixel where a new piece's top-left corner is put.
-    static QPoint startSpot();
+    static QPoint startSpot(double ratio = 1);
+    // The pixels a piece placed at the given pixel may be drawn at: at a fractional ratio a
+    // window that places its pieces on whole pixels may put it a device pixel right or below.
+    static std::vector<QPoint> spotsNear(QPoint at, double ratio);
+    // The size of a piece's box in pixels.
+    static QSize boxSize(int piece, double ratio = 1);
 
 private:
     // What an area of a picture of the screen shows besides the bare map and the placed pieces.
@@ -58,6 +64,7 @@ private:
         return around & screen.rect() & baseline_.rect();
     }
 
+    double ratio_;
     DarkMask baseline_;
     std::vector<DarkMask> silhouettes_; // by piece, each with its top-left at 0, 0
 };
