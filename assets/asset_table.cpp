@@ -9,14 +9,6 @@
 #include <future>
 #include <map>
 
-// What the pictures are drawn from is a resource compiled into the same library; calling its
-// initializer from here links it into every program that uses this table.
-static int registerPictures() {
-    Q_INIT_RESOURCE(todofuken_pictures);
-    return 0;
-}
-[[maybe_unused]] static const int picturesRegistered = registerPictures();
-
 namespace assets {
 namespace {
 

@@ -17,6 +17,12 @@
 #include <functional>
 #include <future>
 
+// What the pictures are drawn from is a resource compiled into the same library. Its initializer
+// is called by the one function that reads it, which links it into every program that draws.
+static void registerPictures() {
+    Q_INIT_RESOURCE(todofuken_pictures);
+}
+
 namespace assets {
 namespace {
 
@@ -80,6 +86,8 @@ IconDrawing iconDrawing(std::string_view id) {
 // Read in place for each picture and let go once it is drawn: most serve the title window alone,
 // which is shown once.
 QByteArray embedded(const char* file) {
+    static const bool registered = (registerPictures(), true);
+    (void)registered;
     const QResource resource(QStringLiteral(":/pictures/") + QLatin1String(file));
     Q_ASSERT_X(resource.isValid(), "assets::embedded", "vectors not embedded");
     return resource.uncompressedData();

@@ -26,14 +26,8 @@ std::optional<int> GamePlay::start() {
 }
 
 std::optional<int> GamePlay::newPiece(const std::vector<int>& placed) {
-    const auto spots =
-        PieceFinder::spotsNear(PieceFinder::startSpot(session_.ratio()), session_.ratio());
-    const auto recognised = [&](const QImage& s) -> std::optional<int> {
-        for (const QPoint spot : spots)
-            if (const auto piece = finder_.recognise(s, spot, placed))
-                return piece;
-        return std::nullopt;
-    };
+    const QPoint spot = PieceFinder::startSpot(session_.ratio());
+    const auto recognised = [&](const QImage& s) { return finder_.recognise(s, spot, placed); };
     return recognised(session_.waitFor([&](const QImage& s) { return recognised(s).has_value(); }));
 }
 
@@ -58,14 +52,8 @@ std::vector<std::int16_t> GamePlay::dropOnItsPlaceListening(int piece) {
 void GamePlay::expectPlaced(const std::vector<int>& placed) {
     const int piece = placed.back();
     const std::vector<int> others(placed.begin(), placed.end() - 1);
-    const auto spots = PieceFinder::spotsNear(
-        PieceFinder::targetBox(piece, session_.ratio()).topLeft(), session_.ratio());
-    const auto bestMatch = [&](const QImage& s) {
-        double best = 0;
-        for (const QPoint spot : spots)
-            best = std::max(best, finder_.match(s, piece, spot, others));
-        return best;
-    };
+    const QPoint spot = PieceFinder::targetBox(piece, session_.ratio()).topLeft();
+    const auto bestMatch = [&](const QImage& s) { return finder_.match(s, piece, spot, others); };
     const QImage seen =
         session_.waitFor([&](const QImage& s) { return bestMatch(s) >= PieceFinder::kGoodMatch; });
     EXPECT_GE(bestMatch(seen), PieceFinder::kGoodMatch)

@@ -6,20 +6,18 @@
 
 #include <QPainter>
 
-#include <cmath>
-
 namespace e2e {
 namespace {
 
 constexpr platform::TwipRect kStartSpot = {100, 700, 0, 0};
 
-// The piece stretched to its box, over white.
+// The piece as the window draws it at the ratio, over white.
 DarkMask silhouette(int piece, double ratio) {
     QImage drawn(PieceFinder::boxSize(piece, ratio), QImage::Format_RGB32);
     drawn.fill(Qt::white);
+    const QImage picture = assets::piecePicture(piece, ratio);
     QPainter painter(&drawn);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(drawn.rect(), assets::picture(assets::pieceId(piece)));
+    painter.drawImage(QRectF(drawn.rect()), picture, QRectF(picture.rect()));
     painter.end();
     return DarkMask(drawn, drawn.rect());
 }
@@ -64,12 +62,6 @@ QPoint PieceFinder::startSpot(double ratio) {
     return deviceRect(kStartSpot, ratio).topLeft();
 }
 
-std::vector<QPoint> PieceFinder::spotsNear(QPoint at, double ratio) {
-    if (ratio == std::floor(ratio))
-        return {at};
-    return {at, at + QPoint(1, 0), at + QPoint(0, 1), at + QPoint(1, 1)};
-}
-
 QSize PieceFinder::boxSize(int piece, double ratio) {
     return targetBox(piece, ratio).size();
 }
@@ -78,14 +70,14 @@ QSize PieceFinder::boxSize(int piece, double ratio) {
 PieceFinder::FreshInk PieceFinder::freshInk(const QImage& screen, const QRect& area,
                                             std::span<const int> placed) const {
     FreshInk ink{DarkMask(area), DarkMask(area)};
-    for (const int piece : placed)
-        for (const QPoint spot : spotsNear(targetBox(piece, ratio_).topLeft(), ratio_)) {
-            const QRect covered = QRect(spot, boxSize(piece, ratio_)) & area;
-            for (int y = covered.top(); y <= covered.bottom(); ++y)
-                for (int x = covered.left(); x <= covered.right(); ++x)
-                    if (inSilhouette(piece, spot, {x, y}))
-                        ink.ignored.mark({x, y});
-        }
+    for (const int piece : placed) {
+        const QRect box = targetBox(piece, ratio_);
+        const QRect covered = box & area;
+        for (int y = covered.top(); y <= covered.bottom(); ++y)
+            for (int x = covered.left(); x <= covered.right(); ++x)
+                if (inSilhouette(piece, box.topLeft(), {x, y}))
+                    ink.ignored.mark({x, y});
+    }
     const DarkMask onScreen(screen, area);
     for (int y = area.top(); y <= area.bottom(); ++y) {
         for (int x = area.left(); x <= area.right(); ++x) {

@@ -13,7 +13,7 @@
 namespace e2e {
 
 // Finds the black pieces on pictures of the main window's client area. A piece is known by its
-// silhouette: the dark pixels of its picture stretched to its box, as the window draws it. Only
+// silhouette: the dark pixels of its picture, as the window draws it. Only
 // ink that is on the screen and not on a baseline picture of the bare map counts, so the dark
 // lines of the map itself never look like a piece. Pixels are device pixels at the device pixel
 // ratio the window is shown at.
@@ -39,9 +39,6 @@ public:
     static QRect targetBox(int piece, double ratio = 1);
     // The pixel where a new piece's top-left corner is put.
     static QPoint startSpot(double ratio = 1);
-    // The pixels a piece placed at the given pixel may be drawn at: at a fractional ratio a
-    // window that places its pieces on whole pixels may put it a device pixel right or below.
-    static std::vector<QPoint> spotsNear(QPoint at, double ratio);
     // The size of a piece's box in pixels.
     static QSize boxSize(int piece, double ratio = 1);
 

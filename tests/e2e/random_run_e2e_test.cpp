@@ -78,12 +78,7 @@ enum class Target { Unsure, StartButton, OtherControl, Piece, Nothing };
 
 // The coin picture as a slot shows it, with only its fully opaque pixels: the rest show the map.
 QImage coinDrawn(const QSize& size) {
-    QImage drawn(size, QImage::Format_ARGB32);
-    drawn.fill(Qt::transparent);
-    QPainter painter(&drawn);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(drawn.rect(), assets::picture(assets::kCoin));
-    return drawn;
+    return assets::coinPicture(size, 1).convertToFormat(QImage::Format_ARGB32);
 }
 
 bool coinShown(const QImage& screen, int slot) {

@@ -12,6 +12,7 @@
 
 #include <QGuiApplication>
 #include <QPainter>
+#include <QPalette>
 
 #include <gtest/gtest.h>
 
