@@ -26,15 +26,15 @@ namespace {
 
 namespace layout = ui::form1_layout;
 
-// The desktop's scale: 1.5 unless TODOFUKEN_TEST_SCALE_FACTOR names another, as 1 or 2.
+// The desktop's scale: 1.5 unless TODOFUKEN_TEST_SCALE_FACTOR names another, from 1 to 3.
 double scaleFactor() {
     const char* factor = std::getenv("TODOFUKEN_TEST_SCALE_FACTOR");
     return factor ? std::atof(factor) : 1.5;
 }
 
-// Room for the main window at up to twice the pixel density, which the desktop the tests run on
-// has not.
-constexpr QSize kScreen(1700, 1400);
+// Room for the main window at up to three times the pixel density, which the desktop the tests
+// run on has not.
+constexpr QSize kScreen(2520, 2040);
 // Pieces are placed for this long at most, and at least this many.
 constexpr auto kPlayTime = std::chrono::seconds(20);
 constexpr std::size_t kFewestPlaced = 10;
