@@ -7,18 +7,12 @@
 namespace platform {
 
 Image::Image(Window& window, const TwipRect& box, ImageAtRatio picture, Qt::CursorShape cursor)
-    : Item(window, box, cursor), source_(std::move(picture)) {}
+    : Item(window, box, cursor), picture_([this, picture = std::move(picture)](qreal ratio) {
+          return picture(deviceRect(ratio).size(), ratio);
+      }) {}
 
 const QImage& Image::picture() const {
-    return pictureFor(window().devicePixelRatioF());
-}
-
-const QImage& Image::pictureFor(qreal ratio) const {
-    if (madeFor_ != ratio) {
-        picture_ = source_(deviceRect(ratio).size(), ratio);
-        madeFor_ = ratio;
-    }
-    return picture_;
+    return picture_.at(window().devicePixelRatioF());
 }
 
 void Image::setClickable(bool clickable) {
@@ -27,7 +21,7 @@ void Image::setClickable(bool clickable) {
 
 // Pixel for pixel: the picture is made for the ratio, at the size of the box in device pixels.
 void Image::paint(QPainter& painter, qreal ratio) {
-    const QImage& shown = pictureFor(ratio);
+    const QImage& shown = picture_.at(ratio);
     painter.drawImage(QRectF(deviceRect(ratio).topLeft(), shown.size()), shown,
                       QRectF(shown.rect()));
 }

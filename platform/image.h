@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/item.h"
+#include "platform/made_for_ratio.h"
 #include "quiz/controls.h"
 
 #include <QImage>
@@ -47,11 +48,7 @@ signals:
     void clicked();
 
 private:
-    const QImage& pictureFor(qreal ratio) const;
-
-    ImageAtRatio source_;
-    mutable QImage picture_;
-    mutable qreal madeFor_ = 0; // the ratio of picture_, 0 until it is made
+    MadeForRatio<QImage> picture_;
     bool clickable_ = true;
 };
 

@@ -10,18 +10,10 @@ namespace platform {
 
 PictureBox::PictureBox(QWidget* parent, const TwipRect& box, PictureAtRatio picture,
                        const PictureBoxStyle& style)
-    : QWidget(parent), source_(std::move(picture)), followsRatio_(true), style_(style) {
+    : QWidget(parent), picture_(std::move(picture)), style_(style) {
     setGeometry(pixelRect(box));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
-}
-
-PictureBox::PictureBox(QWidget* parent, const TwipRect& box, UnscaledPictureSource picture,
-                       const PictureBoxStyle& style)
-    : PictureBox(parent, box, PictureAtRatio(), style) {
-    if (picture)
-        source_ = [picture = std::move(picture)](qreal) { return picture(); };
-    followsRatio_ = false;
 }
 
 PictureBox::PictureBox(QWidget* parent, const TwipRect& box, const PictureBoxStyle& style)
@@ -30,12 +22,7 @@ PictureBox::PictureBox(QWidget* parent, const TwipRect& box, const PictureBoxSty
 // Asked for at paint time too, so that a window moved to a screen of another ratio, which Qt
 // paints again whole, shows the picture made for that ratio.
 const Picture& PictureBox::picture() const {
-    const qreal ratio = devicePixelRatioF();
-    if (source_ && (madeFor_ == 0 || (followsRatio_ && ratio != madeFor_))) {
-        picture_ = source_(ratio);
-        madeFor_ = ratio;
-    }
-    return picture_;
+    return picture_.at(devicePixelRatioF());
 }
 
 // Painted one rectangle of the region at a time, as the window is: where other boxes lie over

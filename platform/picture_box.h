@@ -1,6 +1,7 @@
 #pragma once
 
-#include "platform/deferred_picture.h"
+#include "platform/made_for_ratio.h"
+#include "platform/picture.h"
 #include "platform/twips.h"
 
 #include <QColor>
@@ -26,15 +27,12 @@ public:
     // another, on a screen of another ratio: it is never scaled.
     PictureBox(QWidget* parent, const TwipRect& box, PictureAtRatio picture,
                const PictureBoxStyle& style);
-    // A picture that is the same at every ratio, made once.
-    PictureBox(QWidget* parent, const TwipRect& box, UnscaledPictureSource picture,
-               const PictureBoxStyle& style);
     // A box without a picture.
     PictureBox(QWidget* parent, const TwipRect& box, const PictureBoxStyle& style);
 
     const Picture& picture() const;
     // Where the picture comes from, to share it with a window.
-    const PictureAtRatio& source() const { return source_; }
+    const PictureAtRatio& source() const { return picture_.maker(); }
     QColor background() const { return style_.background; }
 
 protected:
@@ -42,10 +40,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    PictureAtRatio source_;
-    bool followsRatio_ = false;
-    mutable Picture picture_;
-    mutable qreal madeFor_ = 0; // the ratio of picture_, 0 until it is made
+    MadeForRatio<Picture> picture_;
     PictureBoxStyle style_;
 };
 

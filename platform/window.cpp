@@ -84,17 +84,11 @@ void Window::moveEvent(QMoveEvent* event) {
 }
 
 const Picture& Window::picture() const {
-    const qreal ratio = devicePixelRatioF();
-    if (pictureSource_ && pictureRatio_ != ratio) {
-        picture_ = pictureSource_(ratio);
-        pictureRatio_ = ratio;
-    }
-    return picture_;
+    return picture_.at(devicePixelRatioF());
 }
 
 void Window::setPicture(PictureAtRatio source) {
-    pictureSource_ = std::move(source);
-    pictureRatio_ = 0;
+    picture_ = MadeForRatio<Picture>(std::move(source));
     update();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/made_for_ratio.h"
 #include "platform/picture.h"
 #include "platform/twips.h"
 
@@ -68,10 +69,8 @@ private:
     void paintItems(QPainter& painter, const QRect& pixels, qreal ratio);
     void showCursorOf(QPointF at);
 
-    PictureAtRatio pictureSource_;
-    mutable Picture picture_;
-    mutable qreal pictureRatio_ = 0; // the ratio picture_ was made for, 0 until it is made
-    std::vector<Item*> items_;       // back to front
+    MadeForRatio<Picture> picture_;
+    std::vector<Item*> items_; // back to front
     Item* pressed_ = nullptr;
     QRect designedClient_;
     bool shownBefore_ = false;

@@ -1,5 +1,5 @@
-#include "platform/exit_without_teardown.h"
 #include "tests/ui/game_window.h"
+#include "tests/ui/seven_ratios.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -17,7 +17,7 @@
 // the white between prefectures or the sea, no colour that is neither.
 namespace {
 
-constexpr qreal kRatios[] = {1, 1.25, 1.5, 1.75, 2, 2.5, 3};
+using test::kRatios;
 
 class BoardAtRatio : public testing::TestWithParam<int> {
 protected:
@@ -131,17 +131,11 @@ TEST_P(BoardAtRatio, PicturesAreDrawnForTheScreensRatio) {
               QSize(std::lround(660 * ratio()), std::lround(580 * ratio())));
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryRatio, BoardAtRatio, testing::Range(0, 7),
-                         [](const testing::TestParamInfo<int>& info) {
-                             return "Ratio" +
-                                    std::to_string(std::lround(kRatios[info.param] * 100));
-                         });
+INSTANTIATE_TEST_SUITE_P(EveryRatio, BoardAtRatio, testing::Range(0, test::kRatioCount),
+                         test::ratioName);
 
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" TODOFUKEN_SCREENS_FILE);
-    QApplication app(argc, argv);
-    testing::InitGoogleTest(&argc, argv);
-    platform::exitWithoutTeardown(RUN_ALL_TESTS());
+    test::runOnScreensOfSevenRatios(argc, argv);
 }

@@ -1,6 +1,6 @@
 #include "assets/asset_ids.h"
 #include "assets/drawn_pictures.h"
-#include "platform/exit_without_teardown.h"
+#include "tests/ui/seven_ratios.h"
 #include "ui/cright.h"
 
 #include <QApplication>
@@ -18,7 +18,7 @@
 // another ratio. The offscreen platform is given one screen for each ratio, in this order.
 namespace {
 
-constexpr qreal kRatios[] = {1, 1.25, 1.5, 1.75, 2, 2.5, 3};
+using test::kRatios;
 
 QImage comparable(const QImage& image) {
     return image.convertToFormat(QImage::Format_ARGB32);
@@ -96,17 +96,11 @@ TEST_P(TitleAtRatio, PicturesAreDrawnAgainWhenTheWindowMovesToAnotherRatio) {
     EXPECT_EQ(title->Picture8(11).picture().toImage().size(), devicePixels({64, 64}, ratio()));
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryRatio, TitleAtRatio, testing::Range(0, 7),
-                         [](const testing::TestParamInfo<int>& info) {
-                             return "Ratio" +
-                                    std::to_string(std::lround(kRatios[info.param] * 100));
-                         });
+INSTANTIATE_TEST_SUITE_P(EveryRatio, TitleAtRatio, testing::Range(0, test::kRatioCount),
+                         test::ratioName);
 
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" TODOFUKEN_SCREENS_FILE);
-    QApplication app(argc, argv);
-    testing::InitGoogleTest(&argc, argv);
-    platform::exitWithoutTeardown(RUN_ALL_TESTS());
+    test::runOnScreensOfSevenRatios(argc, argv);
 }
