@@ -8,36 +8,47 @@
 #include "assets/drawn_pictures.h"
 
 #include <array>
-#include <optional>
 
 namespace assets {
 namespace {
 
 // What is drawn for the ratio last asked. A window moved to a screen of another ratio asks
-// again, and gets everything drawn afresh for that one. The raster is drawn when first needed,
-// the pieces cut from it when first asked.
+// again, and gets everything drawn afresh for that one. The raster of prefecture indices is drawn
+// once for the ratio, the coloured map and the pieces' masks are read from it, and it goes: it
+// takes a byte for every device pixel of the map, the masks a bit for each pixel of their boxes.
+// A piece is made from its mask when first asked.
 struct DrawnMaps {
     qreal ratio = 0;
-    std::optional<drawing::MapRaster> raster;
     platform::Picture coloredMap;
     platform::Picture blankMap;
+    std::array<QImage, kPieceCount> masks;
     std::array<QImage, kPieceCount> pieces;
 };
+
+void drawFromTheOutlines(DrawnMaps& maps) {
+    const drawing::MapRaster raster(drawing::mapOutlinesFrom(embedded(drawing::kMapOutlinesFile)),
+                                    maps.ratio);
+    maps.coloredMap = platform::Picture(drawing::drawColoredMap(raster));
+    for (int i = 0; i < kPieceCount; ++i)
+        maps.masks[static_cast<std::size_t>(i)] = drawing::drawPiece(raster, i).createAlphaMask();
+}
 
 DrawnMaps& mapsFor(qreal ratio) {
     static DrawnMaps maps;
     if (maps.ratio != ratio) {
         maps = DrawnMaps();
         maps.ratio = ratio;
+        drawFromTheOutlines(maps);
     }
     return maps;
 }
 
-const drawing::MapRaster& rasterOf(DrawnMaps& maps) {
-    if (!maps.raster)
-        maps.raster.emplace(drawing::mapOutlinesFrom(embedded(drawing::kMapOutlinesFile)),
-                            maps.ratio);
-    return *maps.raster;
+// Black where the mask is set, transparent elsewhere, as drawPiece draws it.
+QImage pieceFrom(QImage mask, qreal ratio) {
+    mask.setColorTable({qRgba(0, 0, 0, 0), qRgba(0, 0, 0, 255)});
+    QImage piece = mask.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    piece.setDevicePixelRatio(ratio);
+    return piece;
 }
 
 } // namespace
@@ -50,8 +61,6 @@ platform::Picture mapPicture(std::string_view id, qreal ratio) {
         return maps.blankMap;
     }
     Q_ASSERT_X(id == kMapColored, "assets::mapPicture", "not a map");
-    if (maps.coloredMap.isNull())
-        maps.coloredMap = platform::Picture(drawing::drawColoredMap(rasterOf(maps)));
     return maps.coloredMap;
 }
 
@@ -60,10 +69,10 @@ QImage piecePicture(int index, qreal ratio) {
     if (index < 0 || index >= kPieceCount)
         return {};
     DrawnMaps& maps = mapsFor(ratio);
-    QImage& piece = maps.pieces[static_cast<std::size_t>(index)];
-    if (piece.isNull())
-        piece = drawing::drawPiece(rasterOf(maps), index);
-    return piece;
+    const auto i = static_cast<std::size_t>(index);
+    if (maps.pieces[i].isNull())
+        maps.pieces[i] = pieceFrom(maps.masks[i], ratio);
+    return maps.pieces[i];
 }
 
 QImage coinPicture(QSize devicePixels, qreal ratio) {

@@ -21,12 +21,15 @@ namespace {
 // holds its last picture: a tick made late then changes nothing on screen, and as the interval
 // no longer changes, the following ticks keep their schedule. The hand-over then only shows the
 // window. Its text is laid out when it first paints, once it is on the screen, and its other
-// pictures are decoded as they are first shown: drawing every text the game can show ahead of
+// pictures are drawn as they are first shown: drawing every text the game can show ahead of
 // time kept the glyphs of all 47 names in memory for the whole run.
 constexpr int kWarmUpAfterMs = 760;
 
 void warmUpMainWindow() {
-    mainWindow().winId();
+    Form1& form = mainWindow();
+    form.winId();
+    // Its map is drawn for the screen its native window is on.
+    form.picture();
 }
 
 } // namespace
