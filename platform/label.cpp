@@ -43,7 +43,7 @@ void Label::paint(QPainter& painter, qreal ratio) {
     const QSizeF size = QSizeF(box.size()) / ratio;
     const qreal inset = style_.border ? 1 : 0;
     painter.save();
-    painter.setClipRect(box);
+    painter.setClipRect(box, Qt::IntersectClip);
     painter.translate(box.topLeft());
     painter.scale(ratio, ratio);
     painter.setFont(window().font());
