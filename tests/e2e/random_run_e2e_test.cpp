@@ -271,7 +271,8 @@ private:
 
     // The window answers a pointer move, within the session's wait for the screen (5 s): the name
     // tag goes to the pointer, and in a game the current piece too, unless it would lie mostly
-    // under placed pieces or the controls over them.
+    // under placed pieces or partly under the controls over them: pixels a control hides count
+    // against the piece's match, those of placed pieces do not.
     void expectAnswer() {
         const QRect box(QPoint(0, 0), PieceFinder::targetBox(current_).size());
         const QSize tag = pixelRect(layout::kLabel1).size();
@@ -294,7 +295,8 @@ private:
         const QRect tagBox = MainWindowSession::nameTagBeside(pointer, current_);
         const QPoint tagInside(tagBox.left() + 4, tagBox.center().y());
         const QPoint pieceAt = GamePlay::cornerWhenHeldAt(pointer, current_);
-        const bool pieceSeen = playing_ && hiddenLeast * 2 < box.width() * box.height();
+        const bool pieceSeen = playing_ && hiddenLeast * 2 < box.width() * box.height() &&
+                               !underAControl(box.translated(pieceAt));
         const auto there = [&](const QImage& s) {
             return sameColour(s.pixel(tagInside), layout::kLightYellow.rgb()) &&
                    (!pieceSeen ||
@@ -311,6 +313,11 @@ private:
     }
 
     // How much of a box lies under placed pieces or the controls over them, in pixels.
+    bool underAControl(const QRect& box) const {
+        return std::ranges::any_of(
+            controlsOnTop(), [&](const auto& control) { return box.intersects(control.first); });
+    }
+
     int hiddenArea(const QRect& box) const {
         int hidden = 0;
         const auto add = [&](const QRect& other) {
