@@ -9,11 +9,9 @@
 namespace platform {
 
 Label::Label(Window& window, const TwipRect& box, const LabelStyle& style)
-    : Item(window, box, Qt::ArrowCursor), style_(style) {
+    : Item(window, box, Qt::ArrowCursor), style_(style),
+      drawn_([this](qreal ratio) { return drawnAt(ratio); }) {
     text_.setTextFormat(Qt::PlainText);
-    // Laid out once for each caption, not at every paint: the name tag is drawn again on
-    // nearly every step of a drag.
-    text_.setPerformanceHint(QStaticText::AggressiveCaching);
 }
 
 void Label::setCaption(const std::string& caption) {
@@ -21,6 +19,7 @@ void Label::setCaption(const std::string& caption) {
     // Laid out here, in the font and at the scale it is drawn at, so that its size is known.
     const qreal ratio = window().devicePixelRatioF();
     text_.prepare(QTransform::fromScale(ratio, ratio), window().font());
+    drawn_.forget();
     changed();
     emit captionChanged(text());
 }
@@ -31,20 +30,27 @@ QString Label::accessibleName() const {
     return name.isEmpty() ? text() : name;
 }
 
+// Copied from a picture of itself, drawn once for each caption and ratio: the name tag is drawn
+// again on nearly every step of a drag, and drawing its text each time cost a tenth of the step.
+void Label::paint(QPainter& painter, qreal ratio) {
+    const QImage& drawn = drawn_.at(ratio);
+    painter.drawImage(QRectF(deviceRect(ratio).topLeft(), drawn.size()), drawn,
+                      QRectF(drawn.rect()));
+}
+
 // The box and its line in whole device pixels; the caption in the window's font, laid out in
 // logical pixels from the box's corner.
-void Label::paint(QPainter& painter, qreal ratio) {
-    const QRect box = deviceRect(ratio);
-    painter.fillRect(box, style_.background);
+QImage Label::drawnAt(qreal ratio) const {
+    const QRect box(QPoint(0, 0), deviceRect(ratio).size());
+    QImage drawn(box.size(), QImage::Format_RGB32);
+    drawn.fill(style_.background);
+    QPainter painter(&drawn);
     if (style_.border)
         paintBorder(painter, box, ratio);
     if (text_.text().isEmpty())
-        return;
+        return drawn;
     const QSizeF size = QSizeF(box.size()) / ratio;
     const qreal inset = style_.border ? 1 : 0;
-    painter.save();
-    painter.setClipRect(box, Qt::IntersectClip);
-    painter.translate(box.topLeft());
     painter.scale(ratio, ratio);
     painter.setFont(window().font());
     painter.setPen(style_.text);
@@ -52,7 +58,7 @@ void Label::paint(QPainter& painter, qreal ratio) {
     const qreal x =
         style_.alignment & Qt::AlignHCenter ? (size.width() - textSize.width()) / 2 : inset;
     painter.drawStaticText(QPointF(x, (size.height() - textSize.height()) / 2), text_);
-    painter.restore();
+    return drawn;
 }
 
 // A flat line one logical pixel wide, in whole device pixels.

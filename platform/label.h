@@ -1,9 +1,11 @@
 #pragma once
 
 #include "platform/item.h"
+#include "platform/made_for_ratio.h"
 #include "quiz/controls.h"
 
 #include <QColor>
+#include <QImage>
 #include <QStaticText>
 
 namespace platform {
@@ -41,10 +43,12 @@ signals:
     void captionChanged(const QString& caption);
 
 private:
+    QImage drawnAt(qreal ratio) const;
     void paintBorder(QPainter& painter, const QRect& box, qreal ratio) const;
 
     LabelStyle style_;
     QStaticText text_;
+    MadeForRatio<QImage> drawn_;
 };
 
 } // namespace platform

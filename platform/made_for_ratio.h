@@ -16,6 +16,11 @@ public:
     explicit MadeForRatio(Maker make) : make_(std::move(make)) {}
 
     const Maker& maker() const { return make_; }
+    // What it shows has changed: it is made again when next asked for.
+    void forget() {
+        made_ = Made();
+        ratio_ = 0;
+    }
 
     const Made& at(qreal ratio) const {
         if (make_ && ratio != ratio_) {
