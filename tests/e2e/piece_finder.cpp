@@ -3,6 +3,7 @@
 #include "assets/asset_table.h"
 #include "quiz/prefecture_table.h"
 #include "tests/e2e/device_rect.h"
+#include "ui/form1_layout.h"
 
 #include <QPainter>
 
@@ -33,7 +34,16 @@ PieceFinder::PieceFinder(const QImage& baseline, double ratio)
 double PieceFinder::match(const QImage& screen, int piece, QPoint at,
                           std::span<const int> placed) const {
     const QRect area = areaOf(QRect(at, boxSize(piece, ratio_)).adjusted(-2, -2, 2, 2), screen);
-    return overlap(freshInk(screen, area, placed), piece, at);
+    return overlap(freshInk(screen, area, placed, nameTagBeside(piece, at)), piece, at);
+}
+
+// The tag's left edge is the piece's right edge in twips, its top the pointer's height, the
+// middle of the piece: each a device pixel either way once on the screen.
+QRect PieceFinder::nameTagBeside(int piece, QPoint at) const {
+    const QSize box = boxSize(piece, ratio_);
+    const QRect tag(at + QPoint(box.width(), box.height() / 2),
+                    deviceRect(ui::form1_layout::kLabel1, ratio_).size());
+    return tag.adjusted(-1, -1, 1, 1);
 }
 
 // Every piece is weighed over the same area, the union of all boxes at that spot, so that ink
@@ -68,8 +78,13 @@ QSize PieceFinder::boxSize(int piece, double ratio) {
 
 // Worked out once for all the pieces weighed over the area, since a game has up to 46 placed.
 PieceFinder::FreshInk PieceFinder::freshInk(const QImage& screen, const QRect& area,
-                                            std::span<const int> placed) const {
+                                            std::span<const int> placed,
+                                            const QRect& leftOut) const {
     FreshInk ink{DarkMask(area), DarkMask(area)};
+    const QRect tag = leftOut & area;
+    for (int y = tag.top(); y <= tag.bottom(); ++y)
+        for (int x = tag.left(); x <= tag.right(); ++x)
+            ink.ignored.mark({x, y});
     for (const int piece : placed) {
         const QRect box = targetBox(piece, ratio_);
         const QRect covered = box & area;

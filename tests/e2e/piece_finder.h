@@ -26,7 +26,9 @@ public:
 
     // How well the piece drawn with its top-left at the given pixel explains the fresh ink
     // around its box: the overlap of its silhouette and that ink over their union, 0 to 1.
-    // Pixels under the silhouettes of placed pieces are left out: they were black before.
+    // Pixels under the silhouettes of placed pieces are left out: they were black before. So are
+    // those where the name tag stands beside a piece held or just dropped, whose dark edge would
+    // otherwise count against a small piece.
     double match(const QImage& screen, int piece, QPoint at,
                  std::span<const int> placed = {}) const;
 
@@ -50,7 +52,10 @@ private:
         long count = 0;   // of fresh pixels
     };
 
-    FreshInk freshInk(const QImage& screen, const QRect& area, std::span<const int> placed) const;
+    FreshInk freshInk(const QImage& screen, const QRect& area, std::span<const int> placed,
+                      const QRect& leftOut = QRect()) const;
+    // Where the name tag stands beside a piece held by its centre, a pixel to spare all round.
+    QRect nameTagBeside(int piece, QPoint at) const;
     // Only the piece's box needs a look: fresh ink elsewhere in the area is in the union alone.
     double overlap(const FreshInk& ink, int piece, QPoint at) const;
     bool inSilhouette(int piece, QPoint at, QPoint pixel) const {
