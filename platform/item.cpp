@@ -1,5 +1,6 @@
 #include "platform/item.h"
 
+#include "platform/placement.h"
 #include "platform/window.h"
 
 #include <QAccessible>
@@ -8,7 +9,7 @@ namespace platform {
 
 Item::Item(Window& window, const TwipRect& box, Qt::CursorShape cursor)
     : QObject(&window), window_(window), left_(box.left), top_(box.top), width_(box.width),
-      height_(box.height), madeLeft_(box.left), madeTop_(box.top), cursor_(cursor) {
+      height_(box.height), madeBox_(box), cursor_(cursor) {
     window.addItem(this);
 }
 
@@ -35,9 +36,8 @@ QRect Item::geometry() const {
 }
 
 QRect Item::deviceRect(qreal ratio) const {
-    const auto at = [ratio](float twips) { return twipsToDevicePixels(twips, ratio); };
-    return QRect(at(left_), at(top_), at(madeLeft_ + width_) - at(madeLeft_),
-                 at(madeTop_ + height_) - at(madeTop_));
+    return QRect(QPoint(twipsToDevicePixels(left_, ratio), twipsToDevicePixels(top_, ratio)),
+                 devicePixelRect(madeBox_, ratio).size());
 }
 
 void Item::setAccessibleName(const QString& name) {

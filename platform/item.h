@@ -67,9 +67,8 @@ private:
     float top_;
     float width_;
     float height_;
-    // The place it was made at: its size in device pixels is that of its box there.
-    float madeLeft_;
-    float madeTop_;
+    // Its box where it was made: its size in device pixels is that box's.
+    TwipRect madeBox_;
     bool hidden_ = false;
     Qt::CursorShape cursor_;
     QString name_;

@@ -1,6 +1,6 @@
 #include "assets/drawing/map_raster.h"
 
-#include "platform/twips.h"
+#include "platform/placement.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -16,12 +16,8 @@ constexpr QSize kMapSize(660, 580);
 constexpr QRect kFrame(QPoint(30, 20), QPoint(549, 566));
 
 // Edges in logical pixels or in twips land on device pixels as every place of the windows does.
-int edgeOfTwips(int twips, qreal ratio) {
-    return platform::twipsToDevicePixels(twips, ratio);
-}
-
 int edgeOfPixels(int pixels, qreal ratio) {
-    return edgeOfTwips(pixels * platform::kTwipsPerPixel, ratio);
+    return platform::twipsToDevicePixels(pixels * platform::kTwipsPerPixel, ratio);
 }
 
 QRect frameAt(qreal ratio) {
@@ -107,10 +103,7 @@ int MapRaster::indexAt(int x, int y) const {
 
 QRect MapRaster::pieceBox(int index) const {
     const auto& row = quiz::kPrefectures.at(index);
-    const int left = edgeOfTwips(row.left, ratio_);
-    const int top = edgeOfTwips(row.top, ratio_);
-    return QRect(left, top, edgeOfTwips(row.left + row.width, ratio_) - left,
-                 edgeOfTwips(row.top + row.height, ratio_) - top);
+    return platform::devicePixelRect({row.left, row.top, row.width, row.height}, ratio_);
 }
 
 } // namespace drawing

@@ -1,5 +1,5 @@
+#include "platform/placement.h"
 #include "quiz/prefecture_table.h"
-#include "tests/e2e/device_rect.h"
 #include "tests/e2e/game_play.h"
 #include "tests/e2e/main_window_session.h"
 #include "tests/e2e/x_desktop.h"
@@ -47,11 +47,11 @@ constexpr platform::TwipRect kSeaCorner = {5200, 5800, 4460, 3380};
 // Where the map shows: the client area but the buttons and the count, each with a device pixel
 // around it that may be theirs, and the sea corner.
 QRegion mapArea(double ratio) {
-    QRegion area(QRect(QPoint(0, 0), deviceRect(layout::kClientArea, ratio).size()));
+    QRegion area(QRect(QPoint(0, 0), platform::devicePixelRect(layout::kClientArea, ratio).size()));
     for (const platform::TwipRect& box :
          {layout::kCommand1, layout::kCommand2, layout::kCommand3, layout::kLabel2})
-        area -= deviceRect(box, ratio).adjusted(-1, -1, 1, 1);
-    return area - deviceRect(kSeaCorner, ratio);
+        area -= platform::devicePixelRect(box, ratio).adjusted(-1, -1, 1, 1);
+    return area - platform::devicePixelRect(kSeaCorner, ratio);
 }
 
 QRgb fill(int prefecture) {
@@ -113,7 +113,8 @@ protected:
 TEST_F(ScaledDesktop, PlacedPiecesCoverTheirPrefecturesInTheMapsOwnColours) {
     MainWindowSession session;
     ASSERT_NE(session.window(), 0u);
-    ASSERT_EQ(clientRect(session.window()).size(), deviceRect(layout::kClientArea, factor_).size())
+    ASSERT_EQ(clientRect(session.window()).size(),
+              platform::devicePixelRect(layout::kClientArea, factor_).size())
         << "the main window is drawn at " << factor_ << " device pixels to a pixel";
     GamePlay game(session);
 
@@ -133,7 +134,7 @@ TEST_F(ScaledDesktop, PlacedPiecesCoverTheirPrefecturesInTheMapsOwnColours) {
     }
     ASSERT_GE(placed.size(), kFewestPlaced);
 
-    session.moveTo(deviceRect(kAside, factor_).topLeft());
+    session.moveTo(platform::devicePixelRect(kAside, factor_).topLeft());
     QImage before;
     const QImage screen = session.waitFor([&](const QImage& s) {
         const bool still = s == before;

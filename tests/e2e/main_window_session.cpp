@@ -2,7 +2,6 @@
 
 #include "platform/placement.h"
 #include "quiz/prefecture_table.h"
-#include "tests/e2e/device_rect.h"
 #include "tests/e2e/screen.h"
 #include "ui/form1_layout.h"
 
@@ -18,8 +17,8 @@ constexpr auto kScreenTimeout = 5s;
 // A face pixel of the start button clear of its bevel, focus frame and caption: the window
 // has been painted once it shows the button's colour.
 bool painted(const QImage& client, double ratio) {
-    const QPoint face =
-        deviceRect(ui::form1_layout::kCommand1, ratio).topLeft() + QPoint(2, 2) * ratio;
+    const QPoint face = platform::devicePixelRect(ui::form1_layout::kCommand1, ratio).topLeft() +
+                        QPoint(2, 2) * ratio;
     return client.valid(face) &&
            sameColour(client.pixel(face), ui::form1_layout::kLightYellow.rgb(), 0);
 }
@@ -62,14 +61,14 @@ void MainWindowSession::clickAt(QPoint client) const {
 }
 
 QPoint MainWindowSession::centreOf(const platform::TwipRect& box, double ratio) {
-    return deviceRect(box, ratio).center();
+    return platform::devicePixelRect(box, ratio).center();
 }
 
 QRect MainWindowSession::nameTagBeside(QPoint pointer, int currentPiece, double ratio) {
     const float x = platform::pixelsToTwips(pointer.x() / ratio);
     const float y = platform::pixelsToTwips(pointer.y() / ratio);
     const float halfPiece = quiz::kPrefectures[currentPiece].width / 2.0f;
-    const QRect tag = deviceRect(ui::form1_layout::kLabel1, ratio);
+    const QRect tag = platform::devicePixelRect(ui::form1_layout::kLabel1, ratio);
     return {platform::twipsToDevicePixels(x + halfPiece, ratio),
             platform::twipsToDevicePixels(y, ratio), tag.width(), tag.height()};
 }

@@ -1,8 +1,8 @@
 #include "tests/e2e/piece_finder.h"
 
 #include "assets/asset_table.h"
+#include "platform/placement.h"
 #include "quiz/prefecture_table.h"
-#include "tests/e2e/device_rect.h"
 #include "ui/form1_layout.h"
 
 #include <QPainter>
@@ -42,7 +42,7 @@ double PieceFinder::match(const QImage& screen, int piece, QPoint at,
 QRect PieceFinder::nameTagBeside(int piece, QPoint at) const {
     const QSize box = boxSize(piece, ratio_);
     const QRect tag(at + QPoint(box.width(), box.height() / 2),
-                    deviceRect(ui::form1_layout::kLabel1, ratio_).size());
+                    platform::devicePixelRect(ui::form1_layout::kLabel1, ratio_).size());
     return tag.adjusted(-1, -1, 1, 1);
 }
 
@@ -65,11 +65,11 @@ std::optional<int> PieceFinder::recognise(const QImage& screen, QPoint at,
 
 QRect PieceFinder::targetBox(int piece, double ratio) {
     const quiz::PrefectureRow& row = quiz::kPrefectures[piece];
-    return deviceRect({row.left, row.top, row.width, row.height}, ratio);
+    return platform::devicePixelRect({row.left, row.top, row.width, row.height}, ratio);
 }
 
 QPoint PieceFinder::startSpot(double ratio) {
-    return deviceRect(kStartSpot, ratio).topLeft();
+    return platform::devicePixelRect(kStartSpot, ratio).topLeft();
 }
 
 QSize PieceFinder::boxSize(int piece, double ratio) {
