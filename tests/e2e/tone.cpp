@@ -20,6 +20,9 @@ constexpr double kAudibleShare = 0.01;
 // An absolute floor, about -50 dB of full scale, so that a silent recording stays silent.
 constexpr double kQuietestRms = 100;
 constexpr double kSameRatio = 0.03;
+// A slice this short cannot tell apart frequencies closer than one over its length: a slice cut
+// short by the start of a tone or by a gap in the stream peaks up to that far from the note.
+constexpr double kResolutionHz = 1 / kSliceSeconds;
 
 // The power of one frequency in a windowed slice (Goertzel's recurrence).
 double powerAt(std::span<const double> slice, int rate, double frequency) {
@@ -70,7 +73,7 @@ std::vector<Slice> slicesOf(std::span<const std::int16_t> samples, int rate) {
 }
 
 bool near(double a, double b) {
-    return std::abs(a - b) <= kSameRatio * std::max(a, b);
+    return std::abs(a - b) <= std::max(kSameRatio * std::max(a, b), kResolutionHz);
 }
 
 // Merges sorted values into groups of near neighbours, one median per group.
