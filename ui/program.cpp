@@ -3,6 +3,7 @@
 #include "assets/asset_table.h"
 #include "assets/japanese_font.h"
 #include "platform/exit_without_teardown.h"
+#include "platform/freed_memory.h"
 #include "quiz/shown_text.h"
 #include "ui/cright.h"
 #include "ui/form1.h"
@@ -56,6 +57,10 @@ void openFirstWindow() {
         return &form;
     });
     title->setAttribute(Qt::WA_DeleteOnClose);
+    // Once the title window and all it drew are gone, the game needs none of that memory again,
+    // nor what the main window's map was drawn from.
+    QObject::connect(title, &QObject::destroyed, qApp, platform::returnFreedMemory,
+                     Qt::QueuedConnection);
     // The title window's first frame needs neither the program's icon nor a font, as it shows no
     // text; both come once that frame is shown.
     QObject::connect(
