@@ -147,17 +147,19 @@ TEST_P(OnWayland, BothWindowsShowTheTitleHandsOverOnTimeAndAGameIsPlayed) {
     ASSERT_TRUE(piece.has_value()) << "the start button brings a piece";
     // Held over its place first: the click must come after the move has reached the program.
     const QPoint centre = GamePlay::targetCentre(*piece);
-    const auto drawnAt = [&](QPoint corner) {
-        return [&, corner](const QImage& seen) {
-            return finder.match(seen, *piece, corner) >= PieceFinder::kGoodMatch;
-        };
+    // How well the piece is seen with its top-left corner there, once it is seen well or the
+    // wait is over.
+    const auto matchAt = [&](QPoint corner) {
+        const auto match = [&](const QImage& seen) { return finder.match(seen, *piece, corner); };
+        return match(waitForWaylandScreen(
+            client, [&](const QImage& seen) { return match(seen) >= PieceFinder::kGoodMatch; }));
     };
     movePointer(client.topLeft() + centre);
-    const auto held = drawnAt(GamePlay::cornerWhenHeldAt(centre, *piece));
-    EXPECT_TRUE(held(waitForWaylandScreen(client, held))) << "the piece follows the pointer";
+    EXPECT_GE(matchAt(GamePlay::cornerWhenHeldAt(centre, *piece)), PieceFinder::kGoodMatch)
+        << "piece " << *piece << " follows the pointer";
     clickLeft();
-    const auto placed = drawnAt(PieceFinder::targetBox(*piece).topLeft());
-    EXPECT_TRUE(placed(waitForWaylandScreen(client, placed))) << "the piece was placed";
+    EXPECT_GE(matchAt(PieceFinder::targetBox(*piece).topLeft()), PieceFinder::kGoodMatch)
+        << "piece " << *piece << " was placed";
     const int placedPieces[] = {*piece};
     EXPECT_TRUE(newPiece(finder, client, placedPieces).has_value()) << "the next piece comes";
 
