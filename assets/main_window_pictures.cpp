@@ -30,7 +30,7 @@ void drawFromTheOutlines(DrawnMaps& maps) {
                                     maps.ratio);
     maps.coloredMap = platform::Picture(drawing::drawColoredMap(raster));
     for (int i = 0; i < kPieceCount; ++i)
-        maps.masks[static_cast<std::size_t>(i)] = drawing::drawPiece(raster, i).createAlphaMask();
+        maps.masks[static_cast<std::size_t>(i)] = drawing::drawPieceMask(raster, i);
 }
 
 DrawnMaps& mapsFor(qreal ratio) {
@@ -41,14 +41,6 @@ DrawnMaps& mapsFor(qreal ratio) {
         drawFromTheOutlines(maps);
     }
     return maps;
-}
-
-// Black where the mask is set, transparent elsewhere, as drawPiece draws it.
-QImage pieceFrom(QImage mask, qreal ratio) {
-    mask.setColorTable({qRgba(0, 0, 0, 0), qRgba(0, 0, 0, 255)});
-    QImage piece = mask.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    piece.setDevicePixelRatio(ratio);
-    return piece;
 }
 
 } // namespace
@@ -71,7 +63,7 @@ QImage piecePicture(int index, qreal ratio) {
     DrawnMaps& maps = mapsFor(ratio);
     const auto i = static_cast<std::size_t>(index);
     if (maps.pieces[i].isNull())
-        maps.pieces[i] = pieceFrom(maps.masks[i], ratio);
+        maps.pieces[i] = drawing::pieceFromMask(maps.masks[i]);
     return maps.pieces[i];
 }
 

@@ -4,6 +4,8 @@
 
 #include <QList>
 
+#include <utility>
+
 namespace drawing {
 namespace {
 
@@ -36,18 +38,25 @@ QImage drawBlankMap(qreal ratio) {
     return image;
 }
 
-QImage drawPiece(const MapRaster& raster, int index) {
+QImage drawPieceMask(const MapRaster& raster, int index) {
     const QRect box = raster.pieceBox(index);
-    QImage image(box.size(), QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < box.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < box.width(); ++x) {
-            const bool inside = raster.indexAt(box.x() + x, box.y() + y) == index;
-            line[x] = inside ? 0xff000000 : 0x00000000;
-        }
-    }
-    image.setDevicePixelRatio(raster.ratio());
-    return image;
+    QImage mask(box.size(), QImage::Format_MonoLSB);
+    mask.fill(0);
+    for (int y = 0; y < box.height(); ++y)
+        for (int x = 0; x < box.width(); ++x)
+            if (raster.indexAt(box.x() + x, box.y() + y) == index)
+                mask.setPixel(x, y, 1);
+    mask.setDevicePixelRatio(raster.ratio());
+    return mask;
+}
+
+QImage pieceFromMask(QImage mask) {
+    mask.setColorTable({qRgba(0, 0, 0, 0), qRgba(0, 0, 0, 255)});
+    return std::move(mask).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+QImage drawPiece(const MapRaster& raster, int index) {
+    return pieceFromMask(drawPieceMask(raster, index));
 }
 
 } // namespace drawing

@@ -13,7 +13,13 @@ namespace drawing {
 QImage drawColoredMap(const MapRaster& raster);
 // 337 x 338 logical pixels of white.
 QImage drawBlankMap(qreal ratio);
-// Black where prefecture `index` lies inside its box, transparent elsewhere.
+// One bit for each device pixel of piece `index`'s box (Format_MonoLSB), set where its
+// prefecture lies.
+QImage drawPieceMask(const MapRaster& raster, int index);
+// The piece a mask makes: black where it is set, transparent elsewhere.
+QImage pieceFromMask(QImage mask);
+// Black where prefecture `index` lies inside its box, transparent elsewhere: the piece its mask
+// makes.
 QImage drawPiece(const MapRaster& raster, int index);
 
 } // namespace drawing
