@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <functional>
 #include <future>
+#include <string>
 
 // What the pictures are drawn from is a resource compiled into the same library. Its initializer
 // is called by the one function that reads it, which links it into every program that draws.
@@ -81,6 +82,32 @@ IconDrawing iconDrawing(std::string_view id) {
     };
 }
 
+using Drawing = std::function<QImage(qreal ratio)>;
+
+// How the picture under an id is drawn, or nothing for a picture the program does not draw.
+Drawing drawingOf(std::string_view id) {
+    if (const int ball = ballIndex(id); ball >= 0)
+        return [ball](qreal ratio) {
+            return drawing::drawBall(QColor(drawing::kBallBodies[ball]), ratio);
+        };
+    if (id == kIconMain || id == kIconTitle)
+        return [id = std::string(id)](qreal ratio) {
+            QImage icon = iconDrawing(id)(qRound(drawing::kIconDesignSize * ratio));
+            icon.setDevicePixelRatio(ratio);
+            return icon;
+        };
+    if (id == kTitleBanner)
+        return [](qreal ratio) {
+            return drawing::drawBanner(drawing::bannerTextFrom(embedded(drawing::kBannerTextFile)),
+                                       ratio);
+        };
+    if (id == kGlobe)
+        return [](qreal ratio) {
+            return drawing::drawGlobe(drawing::ringsFrom(embedded(drawing::kGlobeLandFile)), ratio);
+        };
+    return {};
+}
+
 } // namespace
 
 // Read in place for each picture and let go once it is drawn: most serve the title window alone,
@@ -94,31 +121,13 @@ QByteArray embedded(const char* file) {
 }
 
 bool isDrawnByTheProgram(std::string_view id) {
-    return id == kTitleBanner || id == kGlobe || id == kIconMain || id == kIconTitle ||
-           ballIndex(id) >= 0;
+    return static_cast<bool>(drawingOf(id));
 }
-
-namespace {
-
-QImage draw(std::string_view id, qreal ratio) {
-    if (const int ball = ballIndex(id); ball >= 0)
-        return drawing::drawBall(QColor(drawing::kBallBodies[ball]), ratio);
-    if (id == kIconMain || id == kIconTitle) {
-        QImage icon = iconDrawing(id)(qRound(drawing::kIconDesignSize * ratio));
-        icon.setDevicePixelRatio(ratio);
-        return icon;
-    }
-    if (id == kTitleBanner)
-        return drawing::drawBanner(drawing::bannerTextFrom(embedded(drawing::kBannerTextFile)),
-                                   ratio);
-    Q_ASSERT_X(id == kGlobe, "assets::drawnPicture", "not a picture the program draws");
-    return drawing::drawGlobe(drawing::ringsFrom(embedded(drawing::kGlobeLandFile)), ratio);
-}
-
-} // namespace
 
 QImage drawnPicture(std::string_view id, qreal ratio) {
-    return drawnOnThePool([id, ratio] { return draw(id, ratio); });
+    const Drawing draw = drawingOf(id);
+    Q_ASSERT_X(draw, "assets::drawnPicture", "not a picture the program draws");
+    return draw ? drawnOnThePool([&] { return draw(ratio); }) : QImage();
 }
 
 QIcon drawnIcon(std::string_view id) {
