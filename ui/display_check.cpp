@@ -3,12 +3,10 @@
 #include <QString>
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace ui {
@@ -35,10 +33,8 @@ std::string variable(const char* name) {
     return value ? value : "";
 }
 
-bool containsIgnoringCase(std::string text, std::string_view part) {
-    for (char& c : text)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text.find(part) != std::string::npos;
+bool namesGnome(const std::string& desktop) {
+    return QString::fromStdString(desktop).contains(QLatin1String("gnome"), Qt::CaseInsensitive);
 }
 
 // The platforms Qt tries, in order, by its own rule: those QT_QPA_PLATFORM names, or else
@@ -54,9 +50,8 @@ std::vector<std::string> platformsTried() {
         }
         return platforms;
     }
-    if (variable("XDG_SESSION_TYPE") == "wayland" &&
-        !containsIgnoringCase(variable("XDG_CURRENT_DESKTOP"), "gnome") &&
-        !containsIgnoringCase(variable("XDG_SESSION_DESKTOP"), "gnome"))
+    if (variable("XDG_SESSION_TYPE") == "wayland" && !namesGnome(variable("XDG_CURRENT_DESKTOP")) &&
+        !namesGnome(variable("XDG_SESSION_DESKTOP")))
         platforms.push_back("wayland");
     platforms.push_back("xcb");
     return platforms;
