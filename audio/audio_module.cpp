@@ -8,6 +8,6 @@
 extern "C" __attribute__((visibility("default"))) quiz::SoundPlayer*
 todofuken_audio_create_player() {
     auto player = std::make_unique<audio::FileSoundPlayer>(std::make_unique<audio::PulseOutput>());
-    player->prepare(quiz::kCorrectSoundFile);
+    player->prepareFile(quiz::kCorrectSoundFile);
     return player.release();
 }

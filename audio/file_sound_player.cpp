@@ -36,7 +36,7 @@ void FileSoundPlayer::playFile(const std::string& fileName) {
     post({fileName, true, Clock::now()});
 }
 
-void FileSoundPlayer::prepare(const std::string& fileName) {
+void FileSoundPlayer::prepareFile(const std::string& fileName) {
     post({fileName, false, Clock::now()});
 }
 

@@ -41,7 +41,7 @@ public:
     void playFile(const std::string& fileName) override;
 
     // Reads the file ahead of the first play, so that even a large one is ready for it.
-    void prepare(const std::string& fileName);
+    void prepareFile(const std::string& fileName);
 
 private:
     struct Request {

@@ -274,7 +274,7 @@ TEST_F(SoundPlayerTest, NamesABadFileAndTheReasonOnStderrOncePerFile) {
 
 TEST_F(SoundPlayerTest, AnUnchangedFileIsReadOnceAndPlayedAtEveryPlay) {
     writeFile(kSoundFile, goodWav());
-    player().prepare(kSoundFile);
+    player().prepareFile(kSoundFile);
     ASSERT_EQ(waitForLoads(1), 1);
 
     const auto first = play();
