@@ -53,11 +53,6 @@ QPixmap picture(std::string_view id) {
     });
 }
 
-platform::Picture unscaledPicture(std::string_view id) {
-    return cached<platform::Picture>(
-        id, [](std::string_view id) { return loadPicture(id, applicationRatio()); });
-}
-
 // The maps are held as they were drawn, of few colours.
 platform::Picture loadPicture(std::string_view id, qreal ratio) {
     return isMap(id) ? mapPicture(id, ratio) : platform::Picture(imageFor(id, ratio));

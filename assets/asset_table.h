@@ -38,11 +38,8 @@ QImage coinPicture(QSize devicePixels, qreal ratio);
 // a programming error. The main window's pictures by their ids are on the GUI thread only.
 QPixmap picture(std::string_view id);
 
-// The same picture for drawing at its own size, in a picture box or behind a window; loaded
-// once and shared like the above. A map, mostly of one colour, takes much less memory so.
-platform::Picture unscaledPicture(std::string_view id);
-
-// The same for a device pixel ratio, made afresh and kept by nobody else, so that it goes when
+// The same picture for drawing at its own size, in a picture box or behind a window, for a device
+// pixel ratio, made afresh and kept by nobody else, so that it goes when
 // its holder does: for pictures of a window that is shown once. A map is mapPicture's.
 platform::Picture loadPicture(std::string_view id, qreal ratio);
 
