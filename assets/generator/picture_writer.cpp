@@ -65,10 +65,12 @@ void PictureWriter::writeResourceList(const QString& fileName, const QString& pr
     xml.writeStartElement("RCC");
     xml.writeStartElement("qresource");
     xml.writeAttribute("prefix", prefix);
-    // The data is read in place, never unpacked: stored as it is.
+    // Packed: the data is unpacked for the drawing and let go, which touches fewer of the program's
+    // pages than reading it in place.
     for (const QString& data : embeddedData_) {
         xml.writeStartElement("file");
-        xml.writeAttribute("compression-algorithm", "none");
+        xml.writeAttribute("compression-algorithm", "zlib");
+        xml.writeAttribute("threshold", "10");
         xml.writeCharacters(data);
         xml.writeEndElement();
     }
