@@ -110,7 +110,7 @@ Drawing drawingOf(std::string_view id) {
 
 } // namespace
 
-// Read in place for each picture and let go once it is drawn: most serve the title window alone,
+// Unpacked for each picture and let go once it is drawn: most serve the title window alone,
 // which is shown once.
 QByteArray embedded(const char* file) {
     static const bool registered = (registerPictures(), true);
