@@ -36,21 +36,16 @@ QImage imageFor(std::string_view id, qreal ratio) {
     return isDrawnByTheProgram(id) ? drawnPicture(id, ratio) : mainWindowPicture(id, ratio);
 }
 
-// Every caller asking for an id gets the one copy, made on the first call.
-template <typename Kept> Kept cached(std::string_view id, Kept (*load)(std::string_view)) {
-    static std::map<std::string, Kept, std::less<>> cache;
-    auto found = cache.find(id);
-    if (found == cache.end())
-        found = cache.emplace(std::string(id), load(id)).first;
-    return found->second;
-}
-
 } // namespace
 
+// Every caller asking for an id gets the one copy, made on the first call.
 QPixmap picture(std::string_view id) {
-    return cached<QPixmap>(id, [](std::string_view id) {
-        return QPixmap::fromImage(imageFor(id, applicationRatio()));
-    });
+    static std::map<std::string, QPixmap, std::less<>> kept;
+    auto found = kept.find(id);
+    if (found == kept.end())
+        found = kept.emplace(std::string(id), QPixmap::fromImage(imageFor(id, applicationRatio())))
+                    .first;
+    return found->second;
 }
 
 // The maps are held as they were drawn, of few colours.

@@ -39,8 +39,8 @@ QImage coinPicture(QSize devicePixels, qreal ratio);
 QPixmap picture(std::string_view id);
 
 // The same picture for drawing at its own size, in a picture box or behind a window, for a device
-// pixel ratio, made afresh and kept by nobody else, so that it goes when
-// its holder does: for pictures of a window that is shown once. A map is mapPicture's.
+// pixel ratio, made afresh and kept by nobody else, so that it goes when its holder does: for
+// pictures of a window that is shown once. A map is mapPicture's.
 platform::Picture loadPicture(std::string_view id, qreal ratio);
 
 // The same as loadPicture for the title's pictures, but made on a worker thread from now on; the

@@ -8,8 +8,8 @@
 namespace platform {
 
 Item::Item(Window& window, const TwipRect& box, Qt::CursorShape cursor)
-    : QObject(&window), window_(window), left_(box.left), top_(box.top), width_(box.width),
-      height_(box.height), madeBox_(box), cursor_(cursor) {
+    : QObject(&window), window_(window), left_(box.left), top_(box.top), madeBox_(box),
+      cursor_(cursor) {
     window.addItem(this);
 }
 
@@ -31,8 +31,8 @@ void Item::moveTo(float left, float top) {
 }
 
 QRect Item::geometry() const {
-    return QRect(twipsToPixels(left_), twipsToPixels(top_), twipsToPixels(width_),
-                 twipsToPixels(height_));
+    return QRect(twipsToPixels(left_), twipsToPixels(top_), twipsToPixels(madeBox_.width),
+                 twipsToPixels(madeBox_.height));
 }
 
 QRect Item::deviceRect(qreal ratio) const {

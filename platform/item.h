@@ -31,8 +31,8 @@ public:
 
     float left() const { return left_; }
     float top() const { return top_; }
-    float width() const { return width_; }
-    float height() const { return height_; }
+    float width() const { return madeBox_.width; }
+    float height() const { return madeBox_.height; }
     void moveTo(float left, float top);
 
     // In logical pixels, each edge on the nearest whole pixel: where a pointer finds it.
@@ -65,9 +65,7 @@ private:
     Window& window_;
     float left_;
     float top_;
-    float width_;
-    float height_;
-    // Its box where it was made: its size in device pixels is that box's.
+    // Its box where it was made, whose size it keeps: its size in device pixels is that box's.
     TwipRect madeBox_;
     bool hidden_ = false;
     Qt::CursorShape cursor_;

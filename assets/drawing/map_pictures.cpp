@@ -42,10 +42,12 @@ QImage drawPieceMask(const MapRaster& raster, int index) {
     const QRect box = raster.pieceBox(index);
     QImage mask(box.size(), QImage::Format_MonoLSB);
     mask.fill(0);
-    for (int y = 0; y < box.height(); ++y)
+    for (int y = 0; y < box.height(); ++y) {
+        uchar* bits = mask.scanLine(y);
         for (int x = 0; x < box.width(); ++x)
             if (raster.indexAt(box.x() + x, box.y() + y) == index)
-                mask.setPixel(x, y, 1);
+                bits[x >> 3] |= static_cast<uchar>(1 << (x & 7)); // the lowest bit leftmost
+    }
     mask.setDevicePixelRatio(raster.ratio());
     return mask;
 }

@@ -312,12 +312,13 @@ private:
                                  << keep(seen);
     }
 
-    // How much of a box lies under placed pieces or the controls over them, in pixels.
+    // Whether any of a box lies under a control over the placed pieces.
     bool underAControl(const QRect& box) const {
         return std::ranges::any_of(
             controlsOnTop(), [&](const auto& control) { return box.intersects(control.first); });
     }
 
+    // How much of a box lies under placed pieces or the controls over them, in pixels.
     int hiddenArea(const QRect& box) const {
         int hidden = 0;
         const auto add = [&](const QRect& other) {
