@@ -57,12 +57,15 @@ std::function<platform::Picture(qreal)> loadPictureInBackground(std::string_view
     // On Qt's pool, where the drawing's fills stay on the one thread.
     auto task = std::make_shared<std::packaged_task<platform::Picture()>>(
         [id = std::string(id), ratio] { return platform::Picture(imageFor(id, ratio)); });
-    std::shared_future<platform::Picture> loaded = task->get_future().share();
+    // The picture is taken out of the task's result, not copied: the worker lets go of the task
+    // only some time after handing the picture over, and a copy left there would outlive the
+    // picture's holder for as long.
+    auto loaded = std::make_shared<std::future<platform::Picture>>(task->get_future());
     QThreadPool::globalInstance()->start([task] { (*task)(); });
-    // Asked for at another ratio, as when the window has moved to another screen meanwhile, it
-    // is made again for that one.
+    // Asked for again, or at another ratio, as when the window has moved to another screen
+    // meanwhile, it is made again.
     return [loaded, id = std::string(id), ratio](qreal wanted) {
-        return wanted == ratio ? loaded.get() : loadPicture(id, wanted);
+        return wanted == ratio && loaded->valid() ? loaded->get() : loadPicture(id, wanted);
     };
 }
 

@@ -45,8 +45,8 @@ platform::Picture loadPicture(std::string_view id, qreal ratio);
 
 // The same as loadPicture for the title's pictures, but made on a worker thread from now on; the
 // function returned gives the picture for the ratio it is asked for, on the GUI thread, waiting for
-// the worker when that is the ratio given here. For a picture needed in a moment: the first
-// window's banner is drawn while that window is being made.
+// the worker the first time it is asked for the ratio given here. For a picture needed in a
+// moment: the first window's banner is drawn while that window is being made.
 std::function<platform::Picture(qreal)> loadPictureInBackground(std::string_view id, qreal ratio);
 
 // The window icon under an id (`kIconMain` or `kIconTitle`), drawn at whatever size the window
