@@ -2,9 +2,7 @@
 #include "tests/ui/seven_ratios.h"
 
 #include <QApplication>
-#include <QScreen>
 #include <QTest>
-#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -22,14 +20,6 @@ using test::kRatios;
 class BoardAtRatio : public testing::TestWithParam<int> {
 protected:
     qreal ratio() const { return kRatios[GetParam()]; }
-
-    // Moved to the screen of the ratio, the window is drawn again there.
-    void moveToItsScreen() {
-        ui::Form1& form = game.form();
-        form.windowHandle()->setScreen(QGuiApplication::screens().at(GetParam()));
-        QCoreApplication::processEvents();
-        ASSERT_EQ(form.devicePixelRatioF(), ratio());
-    }
 
     // The map's pixels that nothing but placed pieces lies over: all but the labels, the
     // buttons and the held piece, with a device pixel to spare around each. The map is wider
@@ -83,7 +73,7 @@ TEST_P(BoardAtRatio, PlacedPiecesCoverTheirPrefecturesExactly) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     game.start();
     ASSERT_TRUE(game.dropCurrentPiece());
-    moveToItsScreen();
+    ASSERT_EQ(test::moveToScreen(form, GetParam()), ratio());
     for (int placed = 1; placed < quiz::kPrefectureCount - 1; ++placed)
         ASSERT_TRUE(game.dropCurrentPiece()) << placed;
     const std::int16_t last = game.state().currentPiece;
@@ -118,7 +108,7 @@ TEST_P(BoardAtRatio, PicturesAreDrawnForTheScreensRatio) {
     ui::Form1& form = game.form();
     game.random().ask(40);
     game.start();
-    moveToItsScreen();
+    ASSERT_EQ(test::moveToScreen(form, GetParam()), ratio());
     const auto devicePixels = [this](int twips) {
         return platform::twipsToDevicePixels(twips, ratio());
     };

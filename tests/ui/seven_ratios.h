@@ -3,6 +3,9 @@
 #include "platform/exit_without_teardown.h"
 
 #include <QApplication>
+#include <QScreen>
+#include <QTest>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -11,6 +14,9 @@
 
 // Tests of a window on screens of every pixel ratio from 1 to 3: the offscreen platform is given
 // one screen for each ratio, in this order, and a test's parameter is the index of its screen.
+// Each screen has its ratio as an X screen has, through its logical DPI (96 for 1), which Qt
+// scales every window on it by. A screen's own "dpr" would not do: the offscreen platform's
+// windows never take it, and a widget's ratio, its screen's in Qt 6.4, is its window's in 6.8.
 namespace test {
 
 inline constexpr qreal kRatios[] = {1, 1.25, 1.5, 1.75, 2, 2.5, 3};
@@ -18,6 +24,17 @@ inline constexpr int kRatioCount = static_cast<int>(std::size(kRatios));
 
 inline std::string ratioName(const testing::TestParamInfo<int>& info) {
     return "Ratio" + std::to_string(std::lround(kRatios[info.param] * 100));
+}
+
+// Moves a window to the same place on the screen of the ratio at `index` as it has on its own,
+// as a window manager would move it: Qt gives the window the screen its new place lies on.
+// Returns the window's ratio once it is that screen's, or as it is after a generous deadline.
+[[nodiscard]] inline qreal moveToScreen(QWidget& window, int index) {
+    const QScreen* target = QGuiApplication::screens().at(index);
+    window.move(window.pos() - window.screen()->geometry().topLeft() +
+                target->geometry().topLeft());
+    const auto onTarget = [&] { return window.devicePixelRatioF() == kRatios[index]; };
+    return QTest::qWaitFor(onTarget, 5000) ? kRatios[index] : window.devicePixelRatioF();
 }
 
 // The body of such a test's main().

@@ -5,9 +5,7 @@
 
 #include <QApplication>
 #include <QPointer>
-#include <QScreen>
 #include <QTest>
-#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -31,30 +29,25 @@ QSize devicePixels(QSize logical, qreal ratio) {
 
 class TitleAtRatio : public testing::TestWithParam<int> {
 protected:
-    TitleAtRatio() {
+    // Opened at its place on the first screen, then moved to the same place on the screen of
+    // the ratio.
+    void SetUp() override {
         title = new ui::Cright([this] { return &mainWindow; });
         // The test steps the animation itself.
         title->Timer1().setEnabled(false);
         title->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(title));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(title));
+        ASSERT_EQ(test::moveToScreen(*title, GetParam()), ratio());
     }
-    ~TitleAtRatio() override { delete title.data(); }
+    void TearDown() override { delete title.data(); }
 
     qreal ratio() const { return kRatios[GetParam()]; }
-
-    // Moved to the screen of the ratio, the window is painted again there.
-    void moveToItsScreen() {
-        title->windowHandle()->setScreen(QGuiApplication::screens().at(GetParam()));
-        QCoreApplication::processEvents();
-    }
 
     QWidget mainWindow;
     QPointer<ui::Cright> title;
 };
 
 TEST_P(TitleAtRatio, BannerIsDrawnForTheScreensRatioAndShownUnresampled) {
-    moveToItsScreen();
-    ASSERT_EQ(title->devicePixelRatioF(), ratio());
     const QImage banner = comparable(title->Picture7().picture().toImage());
     EXPECT_EQ(banner.size(), devicePixels({425, 225}, ratio()));
     EXPECT_EQ(banner, comparable(assets::drawnPicture(assets::kTitleBanner, ratio())));
@@ -66,7 +59,6 @@ TEST_P(TitleAtRatio, BannerIsDrawnForTheScreensRatioAndShownUnresampled) {
 }
 
 TEST_P(TitleAtRatio, BallIsDrawnForTheScreensRatioWithAllOrNothingEdges) {
-    moveToItsScreen();
     emit title->Timer1().tick();
     const QImage ball = comparable(title->Picture8(0).picture().toImage());
     ASSERT_EQ(ball.size(), devicePixels({64, 63}, ratio()));
@@ -87,13 +79,14 @@ TEST_P(TitleAtRatio, BallIsDrawnForTheScreensRatioWithAllOrNothingEdges) {
     EXPECT_GT(ballPixels, 0.7 * ball.width() * ball.height());
 }
 
+// Moved on to the screen of the next ratio, or from 3 back to 1.
 TEST_P(TitleAtRatio, PicturesAreDrawnAgainWhenTheWindowMovesToAnotherRatio) {
-    const qreal first = title->devicePixelRatioF();
-    const QSize bannerAtFirst = title->Picture7().picture().toImage().size();
-    EXPECT_EQ(bannerAtFirst, devicePixels({425, 225}, first));
-    moveToItsScreen();
     EXPECT_EQ(title->Picture7().picture().toImage().size(), devicePixels({425, 225}, ratio()));
-    EXPECT_EQ(title->Picture8(11).picture().toImage().size(), devicePixels({64, 64}, ratio()));
+    const int next = (GetParam() + 1) % test::kRatioCount;
+    const qreal nextRatio = kRatios[next];
+    ASSERT_EQ(test::moveToScreen(*title, next), nextRatio);
+    EXPECT_EQ(title->Picture7().picture().toImage().size(), devicePixels({425, 225}, nextRatio));
+    EXPECT_EQ(title->Picture8(11).picture().toImage().size(), devicePixels({64, 64}, nextRatio));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRatio, TitleAtRatio, testing::Range(0, test::kRatioCount),
