@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -26,13 +27,15 @@ inline std::string ratioName(const testing::TestParamInfo<int>& info) {
     return "Ratio" + std::to_string(std::lround(kRatios[info.param] * 100));
 }
 
-// Moves a window to the same place on the screen of the ratio at `index` as it has on its own,
-// as a window manager would move it: Qt gives the window the screen its new place lies on.
-// Returns the window's ratio once it is that screen's, or as it is after a generous deadline.
+// Moves a shown window to the same place on the screen of the ratio at `index` as it has on its
+// own. The offscreen platform does not tell Qt which screen a moved window is on, as a desktop's
+// would, so the window is told too. Returns the window's ratio once it is that screen's, or as it
+// is after a generous deadline.
 [[nodiscard]] inline qreal moveToScreen(QWidget& window, int index) {
-    const QScreen* target = QGuiApplication::screens().at(index);
+    QScreen* target = QGuiApplication::screens().at(index);
     window.move(window.pos() - window.screen()->geometry().topLeft() +
                 target->geometry().topLeft());
+    window.windowHandle()->setScreen(target);
     const auto onTarget = [&] { return window.devicePixelRatioF() == kRatios[index]; };
     return QTest::qWaitFor(onTarget, 5000) ? kRatios[index] : window.devicePixelRatioF();
 }
