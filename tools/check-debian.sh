@@ -10,9 +10,10 @@ suite=$1
 here="$(cd "$(dirname "$0")/.." && pwd)"
 fail() { echo "FAIL ($suite): $*" >&2; exit 1; }
 
-# The end-to-end tests run in the root (a ctest regular expression): a game played with real
-# pointer events and its sound heard.
-root_e2e_tests='^e2e_main_window_test$'
+# The tests of the package's build tree that run in the root, after the build's own unit and
+# widget tests (a ctest regular expression): a game played with real pointer events and its
+# sound heard. A test that needs more packages names them in tools/debian-root.sh.
+root_tests='^e2e_main_window_test$'
 
 tarball="$("$here/tools/debian-root.sh" "$suite")"
 work="$(mktemp -d "/var/tmp/todofuken-$suite.XXXXXX")"
@@ -32,9 +33,9 @@ echo "--- $suite: lintian on the source package and the binaries (info tags are 
 in_root sh -c 'lintian --pedantic --display-info --fail-on error,warning /build/*.changes' ||
     fail "lintian"
 
-echo "--- $suite: end-to-end tests in the package's build tree"
+echo "--- $suite: tests in the package's build tree: $root_tests"
 in_root sh -c 'ctest --test-dir /build/todofuken/obj-* --output-on-failure -R "$1"' sh \
-    "$root_e2e_tests" || fail "end-to-end tests"
+    "$root_tests" || fail "tests in the build tree"
 
 echo "--- $suite: autopkgtest, the package installed in the root"
 in_root sh -c 'autopkgtest /build/*.changes -- null' || fail "autopkgtest"
