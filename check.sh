@@ -1,12 +1,17 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the formatting, builds everything and runs every test: the
 # unit and widget tests offscreen, the end-to-end tests on private X, sound and Wayland servers
-# that the tests start themselves; then the whole suite again under the sanitizers. Fails too if
-# a step wrote into the source tree.
+# that the tests start themselves; then the whole suite again under the sanitizers; then the
+# Debian package, here and on Debian 13. Fails too if a step wrote into the source tree.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 cd "$here"
 "$here/tools/install-deps.sh" test
+# The Debian 13 root that the package is checked in at the end is mostly downloads and unpacking,
+# made meanwhile in the background (at once when its cache is fresh).
+trixie_root_log="$(mktemp)"
+"$here/tools/debian-root.sh" trixie >"$trixie_root_log" 2>&1 &
+trixie_root_maker=$!
 tree_before="$(git status --porcelain)"
 "$here/tools/check-format.sh"
 TODOFUKEN_WARNINGS_AS_ERRORS=ON "$here/tools/build.sh"
@@ -19,6 +24,12 @@ TODOFUKEN_WARNINGS_AS_ERRORS=ON "$here/tools/build.sh"
 
 # The Debian package: built twice and compared, linted, and tested as installed.
 "$here/tools/check-package.sh"
+
+# The package on Debian 13: built with its tests, linted, played and tested installed.
+wait "$trixie_root_maker" ||
+    { cat "$trixie_root_log" >&2; echo "FAIL: making the Debian trixie root" >&2; exit 1; }
+rm "$trixie_root_log"
+"$here/tools/check-debian.sh" trixie
 
 if [ "$(git status --porcelain)" != "$tree_before" ]; then
     echo "the checks changed the source tree:" >&2

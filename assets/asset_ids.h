@@ -4,7 +4,6 @@
 #include "quiz/prefecture_table.h"
 
 #include <array>
-#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -30,9 +29,7 @@ inline constexpr int kIdCount = static_cast<int>(kSingleIds.size()) + kPieceCoun
 
 // A family name and a two-digit index: "piece_07".
 inline std::string numberedId(std::string_view family, int index) {
-    char digits[8];
-    std::snprintf(digits, sizeof digits, "_%02d", index);
-    return std::string(family) + digits;
+    return std::string(family) + (index < 10 ? "_0" : "_") + std::to_string(index);
 }
 
 // The index in a family of `count` numbered ids ("piece_07" gives 7), or -1 for another id.

@@ -10,14 +10,6 @@ work="$(mktemp -d "${TMPDIR:-/tmp}/todofuken-package.XXXXXX")"
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-# What a fresh clone holds: the tree as committed, with the changes made to its files since.
-export_tree() {
-    local commit
-    commit="$(git -C "$here" stash create)"
-    mkdir -p "$1"
-    git -C "$here" archive "${commit:-HEAD}" | tar -x -C "$1"
-}
-
 # dpkg-buildpackage FOLDER [ARGUMENTS...]: a build of a fresh export in FOLDER/todofuken; its log
 # is shown only when it fails. It compiles everything afresh: a compiler cache that rewrites
 # paths relative to its base folder would put the build's folder into the program's assertion
@@ -25,7 +17,7 @@ export_tree() {
 build_package() {
     local folder=$1
     shift
-    export_tree "$folder/todofuken"
+    "$here/tools/export-tree.sh" "$folder/todofuken"
     (cd "$folder/todofuken" && CCACHE_DISABLE=1 dpkg-buildpackage -us -uc "$@") >"$folder/build.log" 2>&1 ||
         { tail -n 200 "$folder/build.log"; fail "dpkg-buildpackage in $folder"; }
 }

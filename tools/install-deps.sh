@@ -2,14 +2,15 @@
 # Installs the Debian packages that are missing: "game" for building and playing, "test" for
 # that and everything the tests and benchmarks use (X server and its monitor set-up, pointer
 # driver, sound server, Wayland compositor and Qt's Wayland plugin, clang for the sanitizer build
-# and the fuzzer, clang-format, the Debian package's build and checks).
+# and the fuzzer, clang-format, the Debian package's build and checks, and mmdebstrap, which makes
+# the root of another Debian suite to check the package in).
 set -euo pipefail
 
-game_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins
+game_packages=(cmake ninja-build g++ pkgconf qt6-base-dev qt6-qpa-plugins
     libgl-dev libxcb1-dev libpulse-dev libsndfile1-dev fonts-noto-cjk fonttools)
 test_packages=(libgtest-dev libbenchmark-dev libxcb-xtest0-dev xvfb xdotool x11-utils
     x11-xserver-utils pulseaudio pulseaudio-utils weston qt6-wayland debhelper lintian autopkgtest
-    desktop-file-utils appstream clang libclang-rt-14-dev clang-format)
+    desktop-file-utils appstream clang libclang-rt-dev clang-format mmdebstrap)
 
 packages=("${game_packages[@]}")
 if [ "${1:-game}" = test ]; then
