@@ -1,8 +1,8 @@
 # Sourced by the test fixtures and the benchmark table: starts a private X server, a private
-# sound server whose only output is a null sink, or a private Wayland compositor, each with
-# nothing of the caller's desktop, exports what programs need to reach them, and stops them when
-# the sourcing script exits. The folder they live in is private_run_dir, a fresh one unless the
-# sourcing script names its own.
+# sound server whose only output is a null sink (PulseAudio, or PipeWire with its PulseAudio
+# server), or a private Wayland compositor, each with nothing of the caller's desktop, exports
+# what programs need to reach them, and stops them when the sourcing script exits. The folder
+# they live in is private_run_dir, a fresh one unless the sourcing script names its own.
 
 private_run_dir="${private_run_dir:-$(mktemp -d)}"
 mkdir -p -m 700 "$private_run_dir"
@@ -86,10 +86,52 @@ start_private_sound_server() {
     export TODOFUKEN_TEST_SINK=puzzle_sink
 }
 
-# pactl as a client of the private sound server only.
-private_pactl() (
-    private_env PULSE_SERVER="$PULSE_SERVER" pactl "$@"
+# A client of the private servers, with no more of the caller's environment than they have.
+private_client() (
+    private_env "$@"
 )
+
+private_pactl() {
+    private_client PULSE_SERVER="$PULSE_SERVER" pactl "$@"
+}
+
+# The same sound server to a client as start_private_sound_server's, made of PipeWire, its
+# session manager and its PulseAudio server, as many desktops now run it, on a session bus of
+# their own. No crash of it is looked after.
+start_private_pipewire() {
+    private_env dbus-daemon --session --nofork --address="unix:path=$private_run_dir/bus" \
+        </dev/null >"$private_run_dir/dbus.log" 2>&1 &
+    private_service_started $!
+    private_wait_until test -S "$private_run_dir/bus" || pipewire_failed "dbus-daemon did not start"
+    start_pipewire_part pipewire
+    # The other two are its clients, and give up at once when it does not answer yet.
+    private_wait_until private_client pw-cli info 0 || pipewire_failed "PipeWire did not start"
+    start_pipewire_part wireplumber
+    start_pipewire_part pipewire-pulse
+    export PULSE_SERVER="unix:$private_run_dir/pulse/native"
+    private_wait_until private_pactl info || pipewire_failed "pipewire-pulse did not start"
+    private_pactl load-module module-null-sink sink_name=puzzle_sink >/dev/null
+    private_wait_until private_pactl set-default-sink puzzle_sink &&
+        private_wait_until private_default_sink_is puzzle_sink ||
+        pipewire_failed "PipeWire did not make puzzle_sink its default output"
+    export TODOFUKEN_TEST_SINK=puzzle_sink
+}
+
+start_pipewire_part() {
+    private_env DBUS_SESSION_BUS_ADDRESS="unix:path=$private_run_dir/bus" "$1" \
+        </dev/null >"$private_run_dir/$1.log" 2>&1 &
+    private_service_started $!
+}
+
+pipewire_failed() {
+    echo "$1" >&2
+    tail -n 20 "$private_run_dir"/*.log >&2
+    exit 1
+}
+
+private_default_sink_is() {
+    [ "$(private_pactl get-default-sink)" = "$1" ]
+}
 
 # A private Wayland compositor, Weston, with one output of the given size (WIDTHxHEIGHT) that it
 # draws as a window of a private X server of its own: pointer moves, clicks and keys sent to that

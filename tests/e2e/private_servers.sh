@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The private servers of the tests, as CTest fixtures: whatever desktop ctest runs from, a test
 # reaches only servers of its own run.
-#   private_servers.sh start SERVER           starts x (an X server), sound (a sound server) or
-#                                             wayland (a Wayland compositor, and the X server
-#                                             beneath it that takes the tests' input)
+#   private_servers.sh start SERVER           starts x (an X server), sound (a sound server:
+#                                             PulseAudio), pipewire (the same sound server, made
+#                                             of PipeWire) or wayland (a Wayland compositor, and
+#                                             the X server beneath it that takes the tests' input)
 #   private_servers.sh stop SERVER            stops it
 #   private_servers.sh run SERVER,... -- COMMAND...
 #                                             runs the command with those servers and no other
@@ -31,6 +32,7 @@ start() {
     case "$servers" in
     x) start_private_x_server 1024x768x24; exported=(DISPLAY) ;;
     sound) start_private_sound_server; exported=(PULSE_RUNTIME_PATH PULSE_SERVER TODOFUKEN_TEST_SINK) ;;
+    pipewire) start_private_pipewire; exported=(PULSE_SERVER TODOFUKEN_TEST_SINK) ;;
     wayland)
         start_private_wayland_compositor 1024x768
         exported=(XDG_RUNTIME_DIR WAYLAND_DISPLAY DISPLAY)
