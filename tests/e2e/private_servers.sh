@@ -22,6 +22,9 @@ session="${TMPDIR:-/tmp}/todofuken-ctest-$ctest_pid"
 case "$action" in start | stop)
     private_run_dir="$session/$servers"
     [ "$action" = start ] || [ -d "$private_run_dir" ] || exit 0
+    # ctest --repeat repeats a fixture's start as well: a second server would take the first's
+    # socket names, and the tests would reach a mix of the two.
+    [ "$action" = stop ] || [ ! -f "$private_run_dir/env" ] || exit 0
     mkdir -p -m 700 "$session"
     source "$(dirname "$0")/../../tools/private-services.sh"
     ;;
