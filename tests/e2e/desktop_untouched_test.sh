@@ -1,16 +1,15 @@
 #!/usr/bin/env bash
-# End-to-end tests run alone, as a contributor would run them from a desktop session, with
-# DISPLAY naming an X server that stands for that desktop: the tests pass on servers of their
+# An end-to-end test run alone, as a contributor would run it from a desktop session, with
+# DISPLAY naming an X server that stands for that desktop: the test passes on servers of its
 # own, and no client ever connects to the desktop's.
-#   desktop_untouched_test.sh BUILD_FOLDER TEST...
+#   desktop_untouched_test.sh BUILD_FOLDER TEST
 set -euo pipefail
-build="$1"
-tests="$(IFS='|'; echo "${*:2}")"
+build="$1" test="$2"
 source "$(dirname "$0")/../../tools/private-services.sh"
 # -audit 4 logs every client that connects.
 start_private_x_server 640x480x24 -audit 4
 
-ctest --test-dir "$build" --output-on-failure -R "^($tests)\$"
+ctest --test-dir "$build" --output-on-failure -R "^$test\$"
 
 connections="$(grep -c 'connected from' "$private_run_dir/xvfb.log" || true)"
 if [ "$connections" -ne 0 ]; then
