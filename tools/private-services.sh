@@ -1,7 +1,8 @@
 # Sourced by the test fixtures and the benchmark table: starts a private X server, a private
-# sound server whose only output is a null sink, or a private Wayland compositor, exports what
-# programs need to reach them, and stops them when the sourcing script exits. The folder they
-# live in is private_run_dir, a fresh one unless the sourcing script names its own.
+# sound server whose only output is a null sink (PulseAudio, or PipeWire with its PulseAudio
+# server), or a private Wayland compositor, each with nothing of the caller's desktop, exports
+# what programs need to reach them, and stops them when the sourcing script exits. The folder
+# they live in is private_run_dir, a fresh one unless the sourcing script names its own.
 
 private_run_dir="${private_run_dir:-$(mktemp -d)}"
 mkdir -p -m 700 "$private_run_dir"
@@ -25,13 +26,30 @@ private_service_started() {
     echo "$1" >>"$private_pid_file"
 }
 
+# Runs a server with nothing of the caller's desktop in its environment: no display, compositor,
+# session bus, sound server or runtime folder of the caller's, which it would otherwise reach
+# (libdbus, for one, starts a session bus on the display it finds when it has none). Its home and
+# runtime folder are private_run_dir's; NAME=VALUE words before the command add what it needs.
+# It becomes the server, in place of the shell it runs in: start it in the background, where its
+# process id is the server's, or in a subshell.
+private_env() {
+    mkdir -p -m 700 "$private_run_dir/home"
+    exec env -i PATH="$PATH" HOME="$private_run_dir/home" XDG_RUNTIME_DIR="$private_run_dir" "$@"
+}
+
+# Runs the command until it succeeds, ten seconds at most; fails if it never does.
+private_wait_until() {
+    for _ in $(seq 100); do "$@" >/dev/null 2>&1 && return 0; sleep 0.1; done
+    "$@" >/dev/null 2>&1
+}
+
 # A private X server with one screen of the given size (WIDTHxHEIGHTxDEPTH), and any further
 # options given; -displayfd picks a free display number and tells it; -noreset keeps it from
 # resetting, and refusing connections meanwhile, each time its last client leaves, as it does
 # between tests. Its messages go to xvfb.log.
 start_private_x_server() {
-    Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp -noreset "${@:2}" 3>"$private_run_dir/display" \
-        </dev/null >"$private_run_dir/xvfb.log" 2>&1 &
+    private_env Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp -noreset "${@:2}" \
+        3>"$private_run_dir/display" </dev/null >"$private_run_dir/xvfb.log" 2>&1 &
     private_service_started $!
     for _ in $(seq 100); do [ -s "$private_run_dir/display" ] && break; sleep 0.1; done
     [ -s "$private_run_dir/display" ] ||
@@ -46,7 +64,8 @@ keep_private_sound_server() {
     local server
     trap 'kill "$server" 2>/dev/null; exit 0' TERM
     while :; do
-        pulseaudio --daemonize=no --exit-idle-time=-1 --disallow-exit -n \
+        private_env PULSE_RUNTIME_PATH="$PULSE_RUNTIME_PATH" \
+            pulseaudio --daemonize=no --exit-idle-time=-1 --disallow-exit -n \
             --load="module-null-sink sink_name=puzzle_sink" \
             --load="module-native-protocol-unix auth-anonymous=1 socket=$private_run_dir/pulse/native" &
         server=$!
@@ -62,10 +81,56 @@ start_private_sound_server() {
     mkdir -p "$PULSE_RUNTIME_PATH"
     keep_private_sound_server </dev/null >"$private_run_dir/pulse.log" 2>&1 &
     private_service_started $!
-    for _ in $(seq 100); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
-    pactl info >/dev/null 2>&1 ||
+    private_wait_until private_pactl info ||
         { echo "PulseAudio did not start" >&2; cat "$private_run_dir/pulse.log" >&2; exit 1; }
     export TODOFUKEN_TEST_SINK=puzzle_sink
+}
+
+# A client of the private servers, with no more of the caller's environment than they have.
+private_client() (
+    private_env "$@"
+)
+
+private_pactl() {
+    private_client PULSE_SERVER="$PULSE_SERVER" pactl "$@"
+}
+
+# The same sound server to a client as start_private_sound_server's, made of PipeWire, its
+# session manager and its PulseAudio server, as many desktops now run it, on a session bus of
+# their own. No crash of it is looked after.
+start_private_pipewire() {
+    private_env dbus-daemon --session --nofork --address="unix:path=$private_run_dir/bus" \
+        </dev/null >"$private_run_dir/dbus.log" 2>&1 &
+    private_service_started $!
+    private_wait_until test -S "$private_run_dir/bus" || pipewire_failed "dbus-daemon did not start"
+    start_pipewire_part pipewire
+    # The other two are its clients, and give up at once when it does not answer yet.
+    private_wait_until private_client pw-cli info 0 || pipewire_failed "PipeWire did not start"
+    start_pipewire_part wireplumber
+    start_pipewire_part pipewire-pulse
+    export PULSE_SERVER="unix:$private_run_dir/pulse/native"
+    private_wait_until private_pactl info || pipewire_failed "pipewire-pulse did not start"
+    private_pactl load-module module-null-sink sink_name=puzzle_sink >/dev/null
+    private_wait_until private_pactl set-default-sink puzzle_sink &&
+        private_wait_until private_default_sink_is puzzle_sink ||
+        pipewire_failed "PipeWire did not make puzzle_sink its default output"
+    export TODOFUKEN_TEST_SINK=puzzle_sink
+}
+
+start_pipewire_part() {
+    private_env DBUS_SESSION_BUS_ADDRESS="unix:path=$private_run_dir/bus" "$1" \
+        </dev/null >"$private_run_dir/$1.log" 2>&1 &
+    private_service_started $!
+}
+
+pipewire_failed() {
+    echo "$1" >&2
+    tail -n 20 "$private_run_dir"/*.log >&2
+    exit 1
+}
+
+private_default_sink_is() {
+    [ "$(private_pactl get-default-sink)" = "$1" ]
 }
 
 # A private Wayland compositor, Weston, with one output of the given size (WIDTHxHEIGHT) that it
@@ -78,7 +143,8 @@ start_private_wayland_compositor() {
     start_private_x_server "${1}x24"
     export XDG_RUNTIME_DIR="$private_run_dir"
     export WAYLAND_DISPLAY=puzzle-wayland
-    weston --backend=x11-backend.so --use-pixman --width="${1%x*}" --height="${1#*x}" \
+    private_env DISPLAY="$DISPLAY" \
+        weston --backend=x11-backend.so --use-pixman --width="${1%x*}" --height="${1#*x}" \
         --socket="$WAYLAND_DISPLAY" --idle-time=0 --debug --log="$private_run_dir/weston.log" \
         </dev/null >"$private_run_dir/weston.out" 2>&1 &
     private_service_started $!

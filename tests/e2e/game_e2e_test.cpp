@@ -103,7 +103,7 @@ TEST_F(GameOnScreen, TheSoundComesBackAfterTheSoundServerRestarts) {
     ASSERT_TRUE(piece.has_value());
 
     // While the server is gone the game goes on as before, silently.
-    crashSoundServer();
+    ASSERT_TRUE(crashSoundServer()) << "the sound server is still there";
     game_.dropOnItsPlace(*piece);
     placed.push_back(*piece);
     game_.expectPlaced(placed);

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The private servers of the tests, as CTest fixtures: whatever desktop ctest runs from, a test
 # reaches only servers of its own run.
-#   private_servers.sh start SERVER           starts x (an X server), sound (a sound server) or
-#                                             wayland (a Wayland compositor, and the X server
-#                                             beneath it that takes the tests' input)
+#   private_servers.sh start SERVER           starts x (an X server), sound (a sound server:
+#                                             PulseAudio), pipewire (the same sound server, made
+#                                             of PipeWire) or wayland (a Wayland compositor, and
+#                                             the X server beneath it that takes the tests' input)
 #   private_servers.sh stop SERVER            stops it
 #   private_servers.sh run SERVER,... -- COMMAND...
 #                                             runs the command with those servers and no other
@@ -21,6 +22,9 @@ session="${TMPDIR:-/tmp}/todofuken-ctest-$ctest_pid"
 case "$action" in start | stop)
     private_run_dir="$session/$servers"
     [ "$action" = start ] || [ -d "$private_run_dir" ] || exit 0
+    # ctest --repeat repeats a fixture's start as well: a second server would take the first's
+    # socket names, and the tests would reach a mix of the two.
+    [ "$action" = stop ] || [ ! -f "$private_run_dir/env" ] || exit 0
     mkdir -p -m 700 "$session"
     source "$(dirname "$0")/../../tools/private-services.sh"
     ;;
@@ -31,6 +35,7 @@ start() {
     case "$servers" in
     x) start_private_x_server 1024x768x24; exported=(DISPLAY) ;;
     sound) start_private_sound_server; exported=(PULSE_RUNTIME_PATH PULSE_SERVER TODOFUKEN_TEST_SINK) ;;
+    pipewire) start_private_pipewire; exported=(PULSE_SERVER TODOFUKEN_TEST_SINK) ;;
     wayland)
         start_private_wayland_compositor 1024x768
         exported=(XDG_RUNTIME_DIR WAYLAND_DISPLAY DISPLAY)

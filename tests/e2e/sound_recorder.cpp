@@ -1,5 +1,7 @@
 #include "tests/e2e/sound_recorder.h"
 
+#include "tests/e2e/sound_server.h"
+
 #include <QByteArray>
 
 #include <gtest/gtest.h>
@@ -29,10 +31,15 @@ SoundRecorder::SoundRecorder() {
         ADD_FAILURE() << "TODOFUKEN_TEST_SINK is not set: run the tests with the test command";
         return;
     }
+    // PipeWire records from the default input instead of a source it does not have.
+    const QString monitor = QString::fromLocal8Bit(sink) + QStringLiteral(".monitor");
+    if (!soundServerHasSource(monitor)) {
+        ADD_FAILURE() << "the sound server has no source " << monitor.toStdString();
+        return;
+    }
     recorder_.start(QStringLiteral("parec"),
-                    {QStringLiteral("--device=%1.monitor").arg(QString::fromLocal8Bit(sink)),
-                     "--raw", "--format=s16le", "--channels=1",
-                     QStringLiteral("--rate=%1").arg(kRate), "--latency-msec=20"});
+                    {QStringLiteral("--device=") + monitor, "--raw", "--format=s16le",
+                     "--channels=1", QStringLiteral("--rate=%1").arg(kRate), "--latency-msec=20"});
     EXPECT_TRUE(recorder_.waitForStarted()) << recorder_.errorString().toStdString();
     EXPECT_TRUE(recorder_.waitForReadyRead(5000)) << "the sound server sends nothing";
     takeSamples();

@@ -2,14 +2,19 @@
 
 #include "tests/e2e/x_desktop.h"
 
+#include <QByteArray>
 #include <QFile>
 #include <QProcess>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
+#include <optional>
 
 namespace e2e {
 namespace {
@@ -29,25 +34,41 @@ pid_t serverPid() {
     return static_cast<pid_t>(file.readAll().trimmed().toInt());
 }
 
-bool serverAnswers() {
+// What pactl prints, if it succeeds.
+std::optional<QByteArray> pactl(const QStringList& arguments) {
     QProcess pactl;
-    pactl.start(QStringLiteral("pactl"), {QStringLiteral("info")});
-    return pactl.waitForFinished(5000) && pactl.exitStatus() == QProcess::NormalExit &&
-           pactl.exitCode() == 0;
+    pactl.start(QStringLiteral("pactl"), arguments);
+    if (!pactl.waitForFinished(5000) || pactl.exitStatus() != QProcess::NormalExit ||
+        pactl.exitCode() != 0)
+        return std::nullopt;
+    return pactl.readAllStandardOutput();
 }
 
 } // namespace
 
-void crashSoundServer() {
+bool crashSoundServer() {
     const pid_t server = serverPid();
-    ASSERT_GT(server, 0);
-    ASSERT_EQ(::kill(server, SIGKILL), 0);
-    EXPECT_TRUE(waitUntil([&] { return ::kill(server, 0) != 0 && errno == ESRCH; }, 5s))
-        << "the sound server is still there";
+    if (server <= 0)
+        return false;
+    if (::kill(server, SIGKILL) != 0) {
+        ADD_FAILURE() << "the sound server cannot be killed: " << std::strerror(errno);
+        return false;
+    }
+    return waitUntil([&] { return ::kill(server, 0) != 0 && errno == ESRCH; }, 5s);
 }
 
 bool waitForSoundServer(std::chrono::milliseconds timeout) {
-    return waitUntil(serverAnswers, timeout);
+    return waitUntil([] { return pactl({QStringLiteral("info")}).has_value(); }, timeout);
+}
+
+bool soundServerHasSource(const QString& name) {
+    const std::optional<QByteArray> sources =
+        pactl({QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sources")});
+    // One source a line, its number, then its name, then more, each ended by a tab.
+    return sources && std::ranges::any_of(sources->split('\n'), [&](const QByteArray& line) {
+               const QList<QByteArray> fields = line.split('\t');
+               return fields.size() > 1 && fields[1] == name.toLocal8Bit();
+           });
 }
 
 } // namespace e2e
