@@ -1,3 +1,4 @@
+#include "platform/sanitizer_build.h"
 #include "tests/e2e/main_window_session.h"
 #include "tests/e2e/piece_finder.h"
 #include "tests/e2e/program_run.h"
@@ -184,10 +185,12 @@ std::ostream& operator<<(std::ostream& out, Hang hang) {
 
 class EndingWhileHung : public testing::TestWithParam<std::tuple<Hang, Ending>> {};
 
+// The sanitizer build checks for leaks as it ends, which takes a while of its own: there the end
+// must come, and the plain build judges that it comes at once.
+constexpr auto kQuickExit = platform::kAddressSanitizerBuild ? kExitTimeout : 1s;
+
 // Starting a game loads the sound module, which reads the sound file ahead of the first drop and
-// connects to the sound server, each on a thread of its own. A program that waited for that work
-// at its end would wait for ever; the time the end takes in the sanitizer build, its leak check,
-// is no part of what is judged here.
+// connects to the sound server, each on a thread of its own.
 TEST_P(EndingWhileHung, TheMainWindowEndsTheProgramAtOnceWhateverTheSoundWaitsOn) {
     const Hang hang = std::get<Hang>(GetParam());
     const Ending ending = std::get<Ending>(GetParam());
@@ -212,7 +215,7 @@ TEST_P(EndingWhileHung, TheMainWindowEndsTheProgramAtOnceWhateverTheSoundWaitsOn
         << "the sound module did not get as far as the hang";
 
     ASSERT_TRUE(end(session->window(), ending));
-    ASSERT_TRUE(session->run().waitForExit(kExitTimeout)) << "the program did not end";
+    ASSERT_TRUE(session->run().waitForExit(kQuickExit)) << "the program did not end in time";
     EXPECT_FALSE(session->run().crashed());
     EXPECT_EQ(session->run().exitCode(), 0);
 }
