@@ -40,30 +40,34 @@ private:
     std::unique_ptr<quiz::SoundPlayer> inner_;
 };
 
-// Draws the pieces it is told to, in order, and after that pieces from a seeded generator, so a
-// test picks the questions it needs and a long run stays the same from one run to the next.
+// Draws the pieces it is told to, or the values, in order, and after that pieces from a seeded
+// generator, so a test picks the questions it needs and a long run stays the same from one run
+// to the next.
 class ScriptedRandomSource : public quiz::RandomSource {
 public:
     explicit ScriptedRandomSource(std::uint32_t seed) : generator_(seed) {}
 
-    void ask(std::int16_t piece) { script_.push_back(piece); }
+    // The middle of the piece's stretch of [0, 1), well clear of rounding at either end.
+    void ask(std::int16_t piece) { give(middleOf(piece)); }
+    // A value of [0, 1) as the clock's source would draw it.
+    void give(float value) { script_.push_back(value); }
 
     // The order is fixed by the seed given at construction; the clock plays no part.
     void reseedFromClock() override {}
     float next() override {
-        const int piece = script_.empty() ? pieces_(generator_) : takeScripted();
-        // The middle of the piece's stretch of [0, 1), well clear of rounding at either end.
-        return (static_cast<float>(piece) + 0.5f) / quiz::kPrefectureCount;
+        if (script_.empty())
+            return middleOf(pieces_(generator_));
+        const float value = script_.front();
+        script_.pop_front();
+        return value;
     }
 
 private:
-    int takeScripted() {
-        const int piece = script_.front();
-        script_.pop_front();
-        return piece;
+    static float middleOf(int piece) {
+        return (static_cast<float>(piece) + 0.5f) / quiz::kPrefectureCount;
     }
 
-    std::deque<std::int16_t> script_;
+    std::deque<float> script_;
     std::mt19937 generator_;
     std::uniform_int_distribution<int> pieces_{0, quiz::kPrefectureCount - 1};
 };

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cmath>
+#include <stdexcept>
 
 namespace asset_test {
 namespace {
@@ -70,8 +71,9 @@ QRgb fillOf(int index) {
 std::vector<Ring> readRings(const QString& fileName, bool indexed) {
     QFile file(QStringLiteral(TODOFUKEN_ASSET_DATA_DIR "/") + fileName);
     std::vector<Ring> rings;
+    // A test of the data must not pass for want of it.
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        return rings;
+        throw std::runtime_error("cannot read " + file.fileName().toStdString());
     }
     QTextStream in(&file);
     while (!in.atEnd()) {

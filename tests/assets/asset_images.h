@@ -41,6 +41,7 @@ struct Ring {
     QPolygonF points;
 };
 // The lines of a derived data file, as rings; a led index is taken from the first number.
+// Throws when the file cannot be read.
 std::vector<Ring> readRings(const QString& fileName, bool indexed);
 
 } // namespace asset_test

@@ -3,11 +3,16 @@
 #include "quiz/shown_text.h"
 
 #include <QApplication>
+#include <QFontInfo>
+#include <QGlyphRun>
 #include <QImage>
 #include <QPainter>
+#include <QRawFont>
+#include <QTextLayout>
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <vector>
 
 namespace {
@@ -37,6 +42,27 @@ QImage drawn(const QString& text, qreal ratio) {
     return image;
 }
 
+// The faces that draw the text's characters with the application's font.
+std::set<QString> facesDrawing(const QString& text) {
+    QTextLayout layout(text, QApplication::font());
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    std::set<QString> faces;
+    for (const QGlyphRun& run : layout.glyphRuns())
+        faces.insert(run.rawFont().familyName());
+    return faces;
+}
+
+// The default face draws the digits and spaces, the embedded one the Japanese characters.
+std::set<QString> expectedFaces(const QString& text) {
+    const QString defaultFace = QFontInfo(QApplication::font()).family();
+    std::set<QString> faces;
+    for (const QChar c : text)
+        faces.insert(c.unicode() < 0x80 ? defaultFace : QStringLiteral("Todofuken Sans JP"));
+    return faces;
+}
+
 // Drawn with the embedded font, every text looks as the desktop's own fallback draws it, at
 // both pixel densities.
 TEST(JapaneseFont, TextLooksAsTheDesktopFallbackDrawsIt) {
@@ -52,6 +78,9 @@ TEST(JapaneseFont, TextLooksAsTheDesktopFallbackDrawsIt) {
     for (const qreal ratio : {1.0, 2.0})
         for (const QString& text : texts)
             EXPECT_EQ(drawn(text, ratio), *expected++) << text.toStdString() << " x" << ratio;
+    // The same look, but from the embedded face, not the desktop's fallback.
+    for (const QString& text : texts)
+        EXPECT_EQ(facesDrawing(text), expectedFaces(text)) << text.toStdString();
 }
 
 } // namespace

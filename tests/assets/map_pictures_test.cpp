@@ -124,11 +124,14 @@ TEST(MapPictures, PrefecturesReachTheEdgesOfTheirBoxes) {
 // cut of the map takes away hardly anything.
 TEST(MapPictures, OutlinesStayWithinTheirBoxes) {
     constexpr double kHalfGap = 1.6;
+    std::set<int> outlined;
     for (const auto& [index, ring] : readRings("prefectures.txt", true)) {
         const QRectF allowed =
             QRectF(pieceBox(index, 1)).adjusted(-kHalfGap, -kHalfGap, kHalfGap, kHalfGap);
         EXPECT_TRUE(allowed.contains(ring.boundingRect())) << "prefecture " << index;
+        outlined.insert(index);
     }
+    EXPECT_EQ(outlined.size(), static_cast<std::size_t>(kCount)) << "every prefecture is outlined";
 }
 
 TEST(MapPictures, LakeBiwaIsAHoleInShiga) {

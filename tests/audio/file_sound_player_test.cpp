@@ -37,11 +37,12 @@ constexpr std::chrono::milliseconds kUntilLoaded{10'000};
 
 using wavtest::writeFile;
 
-// As editors save: the new file is written beside the old one and renamed over it.
-void replaceFile(const std::string& path, const wavtest::Bytes& bytes) {
+// As editors save: the new file is written beside the old one and renamed over it. Whether
+// that worked.
+bool replaceFile(const std::string& path, const wavtest::Bytes& bytes) {
     const std::string beside = path + ".new";
     writeFile(beside, bytes);
-    ASSERT_EQ(std::rename(beside.c_str(), path.c_str()), 0);
+    return std::rename(beside.c_str(), path.c_str()) == 0;
 }
 
 wavtest::Bytes goodWav(std::uint32_t rate = 22050) {
@@ -100,6 +101,12 @@ protected:
         playing.playFile(kSoundFile);
         const Clips played = waitForPlays(before + 1);
         return played.size() > before ? played.back() : nullptr;
+    }
+
+    // The rate of what the next play plays; 0 when nothing is played.
+    std::uint32_t playedRate() {
+        const auto played = play();
+        return played ? played->sampleRate : 0;
     }
 
     int waitForLoads(int count) {
@@ -196,7 +203,7 @@ class SoundPlayerBadFile : public SoundPlayerTest, public testing::WithParamInte
 
 // Each is looked at and refused without waiting on it: a test that blocks runs out of time.
 TEST_P(SoundPlayerBadFile, PlaysTheChimeInstead) {
-    GetParam().make(kSoundFile);
+    ASSERT_NO_FATAL_FAILURE(GetParam().make(kSoundFile));
     EXPECT_FALSE(audio::loadSoundFile(kSoundFile).clip);
     EXPECT_TRUE(isChime(play()));
 }
@@ -259,7 +266,7 @@ TEST_F(SoundPlayerTest, NamesABadFileAndTheReasonOnStderrOncePerFile) {
     testing::internal::CaptureStderr();
     play();
     play();
-    replaceFile(kSoundFile, {'w', 'o', 'r', 'l', 'd', '!'});
+    ASSERT_TRUE(replaceFile(kSoundFile, {'w', 'o', 'r', 'l', 'd', '!'}));
     play();
     play();
     const std::string said = testing::internal::GetCapturedStderr();
@@ -290,8 +297,8 @@ TEST_F(SoundPlayerTest, AReplacedFileGivesItsNewSoundAtTheNextPlay) {
     ASSERT_TRUE(play());
     EXPECT_EQ(waitForPlays(1).back()->sampleRate, 8000u);
 
-    replaceFile(kSoundFile, goodWav(16000));
-    EXPECT_EQ(play()->sampleRate, 16000u);
+    ASSERT_TRUE(replaceFile(kSoundFile, goodWav(16000)));
+    EXPECT_EQ(playedRate(), 16000u);
     EXPECT_EQ(waitForLoads(2), 2);
 }
 
@@ -299,12 +306,12 @@ TEST_F(SoundPlayerTest, LooksTheFileUpAfreshInTheCurrentFolderAtEveryPlay) {
     EXPECT_TRUE(isChime(play()));
 
     writeFile(kSoundFile, goodWav(8000));
-    EXPECT_EQ(play()->sampleRate, 8000u);
+    EXPECT_EQ(playedRate(), 8000u);
 
     QTemporaryDir other;
     ASSERT_TRUE(QDir::setCurrent(other.path()));
     writeFile(kSoundFile, goodWav(16000));
-    EXPECT_EQ(play()->sampleRate, 16000u);
+    EXPECT_EQ(playedRate(), 16000u);
 
     ASSERT_EQ(::unlink(kSoundFile), 0);
     EXPECT_TRUE(isChime(play()));
@@ -320,16 +327,16 @@ TEST_F(SoundPlayerTest, ANewFileNotReadyInTimeLeavesTheSoundFromBefore) {
 
     holdLoads(false);
     ASSERT_EQ(waitForLoads(1), 1);
-    EXPECT_EQ(play()->sampleRate, 8000u);
+    EXPECT_EQ(playedRate(), 8000u);
 
     holdLoads(true);
-    replaceFile(kSoundFile, goodWav(16000));
-    EXPECT_EQ(play()->sampleRate, 8000u) << "the file from before";
-    EXPECT_EQ(play()->sampleRate, 8000u);
+    ASSERT_TRUE(replaceFile(kSoundFile, goodWav(16000)));
+    EXPECT_EQ(playedRate(), 8000u) << "the file from before";
+    EXPECT_EQ(playedRate(), 8000u);
 
     holdLoads(false);
     ASSERT_EQ(waitForLoads(2), 2);
-    EXPECT_EQ(play()->sampleRate, 16000u);
+    EXPECT_EQ(playedRate(), 16000u);
 }
 
 struct ChangeWhileRead {
@@ -342,9 +349,9 @@ class SoundPlayerFileChangedWhileRead : public SoundPlayerTest,
                                         public testing::WithParamInterface<ChangeWhileRead> {};
 
 // Each load finds the file in yet another state than the player saw: a player that loaded until
-// the file held still would start load after load until the play's deadline.
+// the file held still would start load after load until the play's deadline, and the count of
+// loads tells. The player waits for the loads, so the machine's speed does not decide the play.
 TEST_P(SoundPlayerFileChangedWhileRead, IsReadOncePerStateItWasSeenIn) {
-    player(FileSoundPlayer::kLoadWait);
     writeFile(kSoundFile, goodWav(8000));
     changeFileAtLoads(GetParam().change);
 
@@ -354,25 +361,26 @@ TEST_P(SoundPlayerFileChangedWhileRead, IsReadOncePerStateItWasSeenIn) {
     EXPECT_EQ(isChime(played), !GetParam().newSoundPlays);
     changeFileAtLoads(nullptr);
     if (GetParam().newSoundPlays)
-        EXPECT_EQ(play()->sampleRate, 16000u) << "the state read is known";
+        EXPECT_EQ(playedRate(), 16000u) << "the state read is known";
     else
         EXPECT_TRUE(isChime(play()));
     EXPECT_EQ(waitForLoads(1), 1);
 
     writeFile(kSoundFile, goodWav(8000));
-    EXPECT_EQ(play()->sampleRate, 8000u) << "a new state is read";
+    EXPECT_EQ(playedRate(), 8000u) << "a new state is read";
     EXPECT_EQ(waitForLoads(2), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Changes, SoundPlayerFileChangedWhileRead,
                          testing::Values(ChangeWhileRead{"Vanishes",
                                                          [](const std::string& path) {
-                                                             ASSERT_EQ(::unlink(path.c_str()), 0);
+                                                             EXPECT_EQ(::unlink(path.c_str()), 0);
                                                          },
                                                          false},
                                          ChangeWhileRead{"IsReplaced",
                                                          [](const std::string& path) {
-                                                             replaceFile(path, goodWav(16000));
+                                                             EXPECT_TRUE(
+                                                                 replaceFile(path, goodWav(16000)));
                                                          },
                                                          true}),
                          [](const auto& info) { return std::string(info.param.name); });

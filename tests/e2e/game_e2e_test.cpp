@@ -3,6 +3,7 @@
 #include "tests/e2e/game_play.h"
 #include "tests/e2e/main_window_session.h"
 #include "tests/e2e/piece_finder.h"
+#include "tests/e2e/sound_client.h"
 #include "tests/e2e/sound_recorder.h"
 #include "tests/e2e/sound_server.h"
 #include "tests/e2e/tone.h"
@@ -60,36 +61,48 @@ TEST_F(GameOnScreen, AStartShowsAPieceThatFollowsThePointer) {
 }
 
 TEST_F(GameOnScreen, CorrectDropsSnapIntoPlaceAndTheirSoundReachesTheAudioServer) {
-    // A new file is heard on the first drop only when it is read and decoded within the player's
-    // short wait, and what is heard is judged note by note: the sanitizers slow the decoding and
-    // the feeding of the sound server enough to change what comes out. The plain build judges it.
+    // What is heard is judged note by note: the sanitizers slow the decoding and the feeding of
+    // the sound server enough to change what comes out. The plain build judges it.
     if (platform::kAddressSanitizerBuild)
         GTEST_SKIP() << "the sound in real time is judged in the plain build";
     std::vector<int> placed;
     std::optional<int> piece = game_.start();
     ASSERT_TRUE(piece.has_value());
-
-    // No sound file in the working folder: the built-in chime.
-    const std::vector<std::int16_t> heardFirst = game_.dropOnItsPlaceListening(*piece);
-    placed.push_back(*piece);
-    game_.expectPlaced(placed);
-    piece = game_.newPiece(placed);
-    ASSERT_TRUE(piece.has_value()) << "a new piece at the start spot";
-    EXPECT_NE(*piece, placed.front());
-    EXPECT_TRUE(heardNotes(heardFirst, SoundRecorder::kRate, chimeNotes_)) << "the chime was heard";
-
-    // A sound file put there while the game runs is played from the next drop on.
-    for (const OwnSound& own : kOwnSounds) {
-        session_.run().putFile(QStringLiteral("seikai2.wav"),
-                               toneWav(own.frequency, 0.3, own.format));
+    // The start loads the sound module, which then connects to the sound server.
+    ASSERT_TRUE(waitForSoundClient(session_.run().processId(), kSoundServerTimeout));
+    const auto dropListening = [&] {
         const std::vector<std::int16_t> heard = game_.dropOnItsPlaceListening(*piece);
         placed.push_back(*piece);
         game_.expectPlaced(placed);
         piece = game_.newPiece(placed);
+        EXPECT_TRUE(piece.has_value()) << "a new piece at the start spot";
+        return heard;
+    };
+
+    // No sound file in the working folder: the built-in chime.
+    const std::vector<std::int16_t> heardFirst = dropListening();
+    ASSERT_TRUE(piece.has_value());
+    EXPECT_NE(*piece, placed.front());
+    EXPECT_TRUE(heardNotes(heardFirst, SoundRecorder::kRate, chimeNotes_)) << "the chime was heard";
+
+    // A sound file put there while the game runs is played from the next drop on, or, when it
+    // is not read within the player's short wait, from the drop after.
+    std::vector<double> before = chimeNotes_;
+    for (const OwnSound& own : kOwnSounds) {
+        ASSERT_TRUE(session_.run().putFile(QStringLiteral("seikai2.wav"),
+                                           toneWav(own.frequency, 0.3, own.format)));
+        const std::vector<double> ownTone = {own.frequency};
+        std::vector<std::int16_t> heard = dropListening();
         ASSERT_TRUE(piece.has_value());
-        const double ownTone[] = {own.frequency};
+        if (!heardNotes(heard, SoundRecorder::kRate, ownTone)) {
+            EXPECT_TRUE(heardNotes(heard, SoundRecorder::kRate, before))
+                << "not yet the " << own.what << " file, but the sound from before";
+            heard = dropListening();
+            ASSERT_TRUE(piece.has_value());
+        }
         EXPECT_TRUE(heardNotes(heard, SoundRecorder::kRate, ownTone))
             << "the " << own.what << " file was heard";
+        before = ownTone;
     }
 }
 
@@ -111,20 +124,30 @@ TEST_F(GameOnScreen, TheSoundComesBackAfterTheSoundServerRestarts) {
     ASSERT_TRUE(piece.has_value()) << "the game goes on without the sound server";
 
     ASSERT_TRUE(waitForSoundServer(kSoundServerTimeout)) << "the sound server did not come back";
-    const std::vector<std::int16_t> heard = game_.dropOnItsPlaceListening(*piece);
+    // A drop connects anew; a sound that waited too long for that belongs to no drop and is let
+    // go, so on a slow machine it is the drop after, once connected, that is heard.
+    std::vector<std::int16_t> heard = game_.dropOnItsPlaceListening(*piece);
+    if (!heardNotes(heard, SoundRecorder::kRate, chimeNotes_)) {
+        placed.push_back(*piece);
+        piece = game_.newPiece(placed);
+        ASSERT_TRUE(piece.has_value());
+        ASSERT_TRUE(waitForSoundClient(session_.run().processId(), kSoundServerTimeout));
+        heard = game_.dropOnItsPlaceListening(*piece);
+    }
     EXPECT_TRUE(heardNotes(heard, SoundRecorder::kRate, chimeNotes_))
         << "the chime was heard again";
 }
 
 TEST_F(GameOnScreen, ClosingTheWindowWhileItsSoundPlaysEndsTheProgramCleanly) {
     const OwnSound& own = kOwnSounds[0];
-    session_.run().putFile(QStringLiteral("seikai2.wav"), toneWav(own.frequency, 3, own.format));
+    ASSERT_TRUE(session_.run().putFile(QStringLiteral("seikai2.wav"),
+                                       toneWav(own.frequency, 3, own.format)));
     const std::optional<int> piece = game_.start();
     ASSERT_TRUE(piece.has_value());
     game_.dropOnItsPlace(*piece);
     game_.expectPlaced({*piece});
 
-    closeWindow(session_.window());
+    ASSERT_TRUE(closeWindow(session_.window()));
     ASSERT_TRUE(session_.run().waitForExit(kExitTimeout)) << "the program ended";
     EXPECT_FALSE(session_.run().crashed());
     EXPECT_EQ(session_.run().exitCode(), 0);

@@ -29,10 +29,9 @@ ProgramRun::~ProgramRun() {
     }
 }
 
-void ProgramRun::putFile(const QString& name, const QByteArray& bytes) const {
+bool ProgramRun::putFile(const QString& name, const QByteArray& bytes) const {
     QFile file(QDir(process_.workingDirectory()).filePath(name));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << name.toStdString();
-    ASSERT_EQ(file.write(bytes), bytes.size());
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 bool ProgramRun::waitForExit(std::chrono::milliseconds timeout) {

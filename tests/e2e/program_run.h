@@ -30,8 +30,8 @@ public:
     // When the program was started, by the steady clock.
     std::chrono::steady_clock::time_point startedAt() const { return startedAt_; }
 
-    // Puts a file into the working folder; the program may be running.
-    void putFile(const QString& name, const QByteArray& bytes) const;
+    // Puts a file into the working folder, the program running or not; whether it could.
+    [[nodiscard]] bool putFile(const QString& name, const QByteArray& bytes) const;
 
     bool isRunning() const { return process_.state() != QProcess::NotRunning; }
     qint64 processId() const { return process_.processId(); }

@@ -1,5 +1,6 @@
 #include "audio/pulse_output.h"
 #include "tests/audio/encoded_sound.h"
+#include "tests/e2e/sound_client.h"
 #include "tests/e2e/sound_recorder.h"
 #include "tests/e2e/tone.h"
 
@@ -9,7 +10,8 @@
 #include <chrono>
 #include <cmath>
 #include <memory>
-#include <thread>
+#include <span>
+#include <unistd.h>
 
 namespace e2e {
 namespace {
@@ -35,15 +37,22 @@ std::shared_ptr<const audio::SoundClip> tone(double frequency, double seconds) {
 }
 
 TEST(PulseOutputOnTheServer, PlaysAClipAndANewPlayCutsOffTheOneStillPlaying) {
-    // Made well before its first play, as the program makes it when it loads its sound: a play
-    // that waited long for the server would belong to no drop any more, and is dropped.
+    // Connected before its first play, as the program's is by its first drop: a play that waited
+    // long for the server would belong to no drop any more, and is dropped.
     audio::PulseOutput output;
+    ASSERT_TRUE(waitForSoundClient(::getpid(), 10s));
     SoundRecorder recorder;
-    std::this_thread::sleep_for(1s);
     output.play(tone(600, 3));
-    std::this_thread::sleep_for(300ms);
+    std::vector<std::int16_t> heard;
+    const auto deadline = std::chrono::steady_clock::now() + 5s;
+    while (audibleFor(heard) == 0ms && std::chrono::steady_clock::now() < deadline)
+        heard = recorder.recordOneSound(20ms);
+    ASSERT_GT(audibleFor(heard), 0ms) << "the long sound plays";
+    // What is recorded from here on comes after the new play, but for what the recording still
+    // had on its way.
+    const std::size_t cut = heard.size();
     output.play(tone(450, 0.3));
-    const std::vector<std::int16_t> heard = recorder.recordOneSound(5s);
+    heard = recorder.recordOneSound(5s);
 
     // The cut itself, a jump from one tone to the other, may add a note of its own.
     const std::vector<double> notes = dominantFrequencies(heard, SoundRecorder::kRate);
@@ -52,8 +61,9 @@ TEST(PulseOutputOnTheServer, PlaysAClipAndANewPlayCutsOffTheOneStillPlaying) {
             notes,
             [&](double note) { return sameFrequencies(std::vector{note}, std::vector{played}); }))
             << played << " Hz was heard";
-    EXPECT_LT(audibleFor(heard), 1s) << "the long sound went on after the new one";
-    EXPECT_GT(audibleFor(heard), 400ms);
+    const auto afterTheCut = audibleFor(std::span(heard).subspan(cut));
+    EXPECT_LT(afterTheCut, 2s) << "the long sound, 3 s, went on after the new one";
+    EXPECT_GT(afterTheCut, 250ms) << "the new one is heard whole";
 }
 
 } // namespace

@@ -115,8 +115,10 @@ public:
             // The sound file is put there before any drop, and replaced after a quarter and after
             // half of the run.
             const auto share = (Clock::now() - session_.run().startedAt()) * 4 / kRunTime;
-            if (soundsPut < 3 && share >= soundsPut)
-                session_.run().putFile(QStringLiteral("seikai2.wav"), sounds[soundsPut++]);
+            if (soundsPut < 3 && share >= soundsPut) {
+                ASSERT_TRUE(
+                    session_.run().putFile(QStringLiteral("seikai2.wav"), sounds[soundsPut++]));
+            }
             if (!playing_ && chance(50))
                 click(MainWindowSession::centreOf(layout::kCommand1));
             const int burst = between(5, 25);
@@ -130,7 +132,7 @@ public:
     }
 
     void close() {
-        closeWindow(session_.window());
+        ASSERT_TRUE(closeWindow(session_.window()));
         ASSERT_TRUE(session_.run().waitForExit(kExitTimeout)) << "the program ended";
         EXPECT_FALSE(session_.run().crashed());
         EXPECT_EQ(session_.run().exitCode(), 0);

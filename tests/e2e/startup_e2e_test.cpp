@@ -1,3 +1,4 @@
+#include "platform/sanitizer_build.h"
 #include "tests/e2e/main_window_session.h"
 #include "tests/e2e/piece_finder.h"
 #include "tests/e2e/program_run.h"
@@ -73,11 +74,12 @@ std::ostream& operator<<(std::ostream& out, Ending ending) {
     return out << (ending == Ending::CloseButton ? "the close button" : "the Quit key");
 }
 
-void end(WindowId window, Ending ending) {
+// Whether the ending was sent.
+bool end(WindowId window, Ending ending) {
     if (ending == Ending::CloseButton)
-        closeWindow(window);
-    else
-        pressKeys(window, QStringLiteral("ctrl+q"));
+        return closeWindow(window);
+    pressKeys(window, QStringLiteral("ctrl+q"));
+    return true;
 }
 
 class EndingOnScreen : public testing::TestWithParam<Ending> {};
@@ -86,9 +88,10 @@ TEST_P(EndingOnScreen, TheTitleWindowEndsTheProgramWithoutTheMainWindow) {
     ProgramRun run;
     const auto title = waitForWindow(kTitleCaption, kWindowTimeout);
     ASSERT_TRUE(title.has_value());
-    end(*title, GetParam());
-    ASSERT_LT(std::chrono::steady_clock::now() - run.startedAt(), kNominalHandOver)
-        << "closed before the hand-over could come";
+    // The X server answers in the order it is asked: the program had not handed over when the
+    // ending was sent.
+    ASSERT_FALSE(windowShown(kMainCaption)) << "the hand-over came before the ending";
+    ASSERT_TRUE(end(*title, GetParam()));
 
     bool mainShown = false;
     const auto deadline = std::chrono::steady_clock::now() + kExitTimeout;
@@ -111,7 +114,7 @@ TEST_P(EndingOnScreen, TheMainWindowMidGameEndsTheProgramAtOnce) {
     ASSERT_TRUE(finder.recognise(seen, PieceFinder::startSpot()).has_value()) << "a game runs";
     session.moveTo({400, 400});
 
-    end(session.window(), GetParam());
+    ASSERT_TRUE(end(session.window(), GetParam()));
     ASSERT_TRUE(session.run().waitForExit(kExitTimeout)) << "the program ended";
     EXPECT_FALSE(session.run().crashed());
     EXPECT_EQ(session.run().exitCode(), 0);
@@ -180,9 +183,11 @@ std::ostream& operator<<(std::ostream& out, Hang hang) {
     return out << (hang == Hang::SoundFileRead ? "a read of the sound file" : "the sound server");
 }
 
-constexpr auto kQuickExit = 1s;
-
 class EndingWhileHung : public testing::TestWithParam<std::tuple<Hang, Ending>> {};
+
+// The sanitizer build checks for leaks as it ends, which takes a while of its own: there the end
+// must come, and the plain build judges that it comes at once.
+constexpr auto kQuickExit = platform::kAddressSanitizerBuild ? kExitTimeout : 1s;
 
 // Starting a game loads the sound module, which reads the sound file ahead of the first drop and
 // connects to the sound server, each on a thread of its own.
@@ -201,15 +206,15 @@ TEST_P(EndingWhileHung, TheMainWindowEndsTheProgramAtOnceWhateverTheSoundWaitsOn
         const ScopedVariable sound("PULSE_SERVER", server.address());
         session.emplace();
     }
-    session->run().putFile(QStringLiteral("seikai2.wav"),
-                           toneWav(440, 0.3, SF_FORMAT_WAV | SF_FORMAT_PCM_16));
+    ASSERT_TRUE(session->run().putFile(QStringLiteral("seikai2.wav"),
+                                       toneWav(440, 0.3, SF_FORMAT_WAV | SF_FORMAT_PCM_16)));
     session->clickAt(MainWindowSession::centreOf(ui::form1_layout::kCommand1));
     ASSERT_TRUE(waitUntil(
         [&] { return hang == Hang::SoundFileRead ? QFile::exists(readStuck) : server.called(); },
         kWindowTimeout))
         << "the sound module did not get as far as the hang";
 
-    end(session->window(), ending);
+    ASSERT_TRUE(end(session->window(), ending));
     ASSERT_TRUE(session->run().waitForExit(kQuickExit)) << "the program did not end in time";
     EXPECT_FALSE(session->run().crashed());
     EXPECT_EQ(session->run().exitCode(), 0);

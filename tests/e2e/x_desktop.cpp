@@ -136,9 +136,12 @@ void pressKeys(const QString& keys) {
 
 // A window frame closes a window by sending it WM_DELETE_WINDOW; there may be no window manager
 // on the test display, so the test sends it itself.
-void closeWindow(WindowId window) {
+bool closeWindow(WindowId window) {
     xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-    ASSERT_EQ(xcb_connection_has_error(connection), 0);
+    if (xcb_connection_has_error(connection) != 0) {
+        xcb_disconnect(connection);
+        return false;
+    }
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
@@ -151,9 +154,9 @@ void closeWindow(WindowId window) {
     const xcb_void_cookie_t sent = xcb_send_event_checked(
         connection, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&message));
     xcb_generic_error_t* error = xcb_request_check(connection, sent);
-    EXPECT_EQ(error, nullptr) << "the close request was refused";
     std::free(error);
     xcb_disconnect(connection);
+    return error == nullptr;
 }
 
 } // namespace e2e

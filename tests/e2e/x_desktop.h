@@ -37,8 +37,9 @@ QString windowClass(WindowId window);
 void movePointer(QPoint screen);
 void clickLeft();
 
-// Asks the window to close, as the close button of a window frame does.
-void closeWindow(WindowId window);
+// Asks the window to close, as the close button of a window frame does; whether the X server
+// took the request.
+[[nodiscard]] bool closeWindow(WindowId window);
 
 // Gives the window the keyboard focus and presses the keys there, xdotool style ("ctrl+q").
 void pressKeys(WindowId window, const QString& keys);

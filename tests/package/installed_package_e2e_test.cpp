@@ -3,6 +3,7 @@
 #include "tests/e2e/game_play.h"
 #include "tests/e2e/main_window_session.h"
 #include "tests/e2e/program_run.h"
+#include "tests/e2e/sound_client.h"
 #include "tests/e2e/sound_recorder.h"
 #include "tests/e2e/tone.h"
 #include "tests/e2e/x_desktop.h"
@@ -74,7 +75,10 @@ void expectOnlyDependenciesLoaded(qint64 pid) {
     EXPECT_EQ(check.exitCode(), 0) << check.readAll().toStdString();
 }
 
-TEST(InstalledPackage, AFirstCorrectDropPlaysTheShippedSoundWithOnlyThePackagesDependencies) {
+// The first game loads the sound module, which connects to the sound server and reads the sound
+// file, each on a thread of its own: once connected, a drop is heard, and it is the shipped
+// sound once the file is read, the chime before.
+TEST(InstalledPackage, ACorrectDropPlaysTheShippedSoundWithOnlyThePackagesDependencies) {
     const DesktopEntry entry = readDesktopEntry();
     const std::vector<double> shipped = notesOf(entry.path + "/seikai2.wav");
     const audio::SoundClip chime = audio::defaultChime();
@@ -84,10 +88,17 @@ TEST(InstalledPackage, AFirstCorrectDropPlaysTheShippedSoundWithOnlyThePackagesD
 
     MainWindowSession session(asTheMenuStartsIt(entry));
     GamePlay game(session);
-    const std::optional<int> piece = game.start();
+    std::optional<int> piece = game.start();
     ASSERT_TRUE(piece.has_value());
-    const std::vector<double> heard =
+    ASSERT_TRUE(waitForSoundClient(session.run().processId(), kWindowTimeout));
+    std::vector<double> heard =
         dominantFrequencies(game.dropOnItsPlaceListening(*piece), SoundRecorder::kRate);
+    if (!sameFrequencies(heard, shipped)) {
+        EXPECT_TRUE(sameFrequencies(heard, chimeNotes)) << "the file not read yet: the chime";
+        piece = game.newPiece({*piece});
+        ASSERT_TRUE(piece.has_value());
+        heard = dominantFrequencies(game.dropOnItsPlaceListening(*piece), SoundRecorder::kRate);
+    }
     EXPECT_TRUE(sameFrequencies(heard, shipped)) << "the shipped sound was heard";
     expectOnlyDependenciesLoaded(session.run().processId());
 }

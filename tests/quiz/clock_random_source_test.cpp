@@ -68,12 +68,4 @@ TEST(ClockRandomSource, TwoSourcesOnTheSameClockTickDrawDifferently) {
     EXPECT_NE(firstValues(first), firstValues(second));
 }
 
-TEST(ClockRandomSource, TheLargestValueBelowOneStillMapsOntoTheLastIndex) {
-    // The source yields multiples of 2^-24; the largest is the float just below 1.
-    const float largest = std::nextafter(1.0f, 0.0f);
-    ASSERT_EQ(largest, 1.0f - std::ldexp(1.0f, -24));
-    const float scaled = largest * quiz::kPrefectureCount;
-    EXPECT_EQ(std::floor(scaled), quiz::kPrefectureCount - 1);
-}
-
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -30,8 +31,9 @@ protected:
         game.Command1_Click();
         game.Form_MouseMove(0, 0, x, y);
         game.Image1_Click(piece);
-        return board.pieces[piece].left() == quiz::kPrefectures[piece].left &&
-               !board.pieces[piece].isClickable();
+        const test::FakeImage& dropped = board.pieces[piece];
+        return dropped.left() == quiz::kPrefectures[piece].left &&
+               dropped.top() == quiz::kPrefectures[piece].top && !dropped.isClickable();
     }
 
     FakeBoard board;
@@ -41,7 +43,7 @@ protected:
 };
 
 // For every piece, just inside and just outside each side of its place's box widened by 50
-// twips, with the other coordinate at the middle of the box.
+// twips, with the other coordinate at the middle of the box; then at its corners and far off.
 TEST_F(Rules, ADropCountsExactlyWhenThePointerLiesWithinFiftyTwipsOfThePlacesBox) {
     for (std::int16_t i = 0; i < kPieces; ++i) {
         const quiz::PrefectureRow& p = quiz::kPrefectures[i];
@@ -60,11 +62,34 @@ TEST_F(Rules, ADropCountsExactlyWhenThePointerLiesWithinFiftyTwipsOfThePlacesBox
             {midX, p.top - 50.0f, false},
             {midX, p.top + p.height + 49.0f, true},
             {midX, p.top + p.height + 50.0f, false},
+            // Just inside two sides at once, at either corner.
+            {p.left - 49.0f, p.top - 49.0f, true},
+            {p.left + p.width + 49.0f, p.top + p.height + 49.0f, true},
+            // Far off, where a narrow difference would wrap round.
+            {p.left + p.width + 5000.0f, midY, false},
+            {midX, p.top + p.height + 5000.0f, false},
         };
         for (const Point& at : points) {
             SCOPED_TRACE(testing::Message() << "piece " << i << " at " << at.x << ", " << at.y);
             EXPECT_EQ(dropAt(i, at.x, at.y), at.counts);
         }
+    }
+}
+
+// The draw maps [0, 1) onto the pieces in 47 equal stretches: its very ends onto the first and
+// the last piece, the middle onto the piece whose stretch holds it.
+TEST_F(Rules, ADrawnValueAsksThePieceOfItsStretch) {
+    const float justBelowOne = std::nextafter(1.0f, 0.0f); // the largest value the clock draws
+    const struct {
+        float value;
+        std::int16_t piece;
+    } draws[] = {{0.0f, 0}, {justBelowOne, kPieces - 1}, {0.5f, 23}};
+    for (const auto& draw : draws) {
+        SCOPED_TRACE(testing::Message() << "value " << draw.value);
+        random.give(draw.value);
+        game.Command1_Click();
+        EXPECT_EQ(game.state().currentPiece, draw.piece);
+        EXPECT_TRUE(board.pieces[draw.piece].isShown());
     }
 }
 

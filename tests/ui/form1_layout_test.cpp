@@ -33,8 +33,10 @@ protected:
 
 TEST_F(Form1Layout, WindowHasItsClientAreaPlaceCaptionIconAndMap) {
     EXPECT_EQ(form.geometry(), QRect(177, 55, 644, 612));
-    EXPECT_FALSE(form.windowTitle().isEmpty());
-    EXPECT_FALSE(form.windowIcon().isNull());
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("都道府県パズル"));
+    const QImage mainIcon = assets::icon(assets::kIconMain).pixmap(32).toImage();
+    ASSERT_NE(mainIcon, assets::icon(assets::kIconTitle).pixmap(32).toImage());
+    EXPECT_EQ(form.windowIcon().pixmap(32).toImage(), mainIcon);
     EXPECT_EQ(form.picture().toImage(), assets::mapPicture(assets::kMapColored, 1).toImage());
     EXPECT_EQ(form.picture().deviceIndependentSize(), QSizeF(660, 580));
 }
@@ -97,10 +99,9 @@ TEST_F(Form1Layout, EveryControlHasItsPlaceSizeCursorAndVisibilityAfterLoad) {
     }
 }
 
-TEST_F(Form1Layout, EveryCoinSlotIsHiddenAfterLoad) {
+// That they are hidden after the load is the game's doing (game_test).
+TEST_F(Form1Layout, EveryCoinSlotHasItsSizeAndTheCoin) {
     for (std::int16_t i = 0; i < quiz::kCoinSlotCount; ++i) {
-        EXPECT_TRUE(form.Image2(i).isHidden()) << i;
-        EXPECT_TRUE(form.Label3(i).isHidden()) << i;
         EXPECT_EQ(form.Label3(i).geometry().size(), QSize(40, 20)) << i;
         EXPECT_EQ(form.Image2(i).picture(), assets::coinPicture(QSize(32, 30), 1)) << i;
     }

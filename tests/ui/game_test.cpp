@@ -394,44 +394,46 @@ TEST_P(DropTable, IsJudgedByHowFarTheLastPointerPositionLiesLeftOfAndAboveTheTar
     expectWaitingAtTheStartSpot(window.form(), 0);
 }
 
-// Piece 24 is 1050 twips wide, piece 45 is 1020 high: the far edges lie that much further on.
+// The rules judge every edge of every piece; here one drop either side of an edge shows the
+// window's clicks reaching them.
+INSTANTIATE_TEST_SUITE_P(Edges, DropTable,
+                         testing::Values(DropCase{24, 49, 0, true}, DropCase{24, 50, 0, false}));
+
+// A click on the waiting piece before any pointer move, or after one to the window's far corner.
+struct RefusedClick {
+    const char* where;
+    bool movedThere;
+    double x, y; // twips
+};
+
+std::ostream& operator<<(std::ostream& out, const RefusedClick& c) {
+    return out << c.where;
+}
+
+class RefusedForEveryPiece : public testing::TestWithParam<RefusedClick> {};
+
+TEST_P(RefusedForEveryPiece, LeavesTheGameAsItWas) {
+    const RefusedClick& c = GetParam();
+    GameWindow window;
+    for (std::int16_t i = 0; i < kPieces; ++i) {
+        SCOPED_TRACE(testing::Message() << "piece " << i);
+        window.random().ask(i);
+        window.start();
+        if (c.movedThere)
+            window.moveTo(c.x, c.y);
+        const Snapshot before = snapshot(window);
+        ASSERT_EQ(&window.clickAt(c.x, c.y), &window.form().Image1(i));
+        EXPECT_EQ(snapshot(window), before);
+    }
+    EXPECT_TRUE(window.plays().empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(
-    Edges, DropTable,
-    testing::Values(DropCase{24, 49, 0, true}, DropCase{24, 50, 0, false},
-                    DropCase{24, -1099, 0, true}, DropCase{24, -1100, 0, false},
-                    DropCase{24, -5000, 0, false}, DropCase{45, 0, 49, true},
-                    DropCase{45, 0, 50, false}, DropCase{45, 0, -1069, true},
-                    DropCase{45, 0, -1070, false}, DropCase{45, 0, -5000, false},
-                    DropCase{45, 49, 49, true}, DropCase{45, -1129, -1069, true},
-                    DropCase{45, 50, -500, false}, DropCase{24, -500, 50, false}));
-
-TEST(Drop, WithNoPointerMoveYetIsRefusedForEveryPiece) {
-    GameWindow window;
-    for (std::int16_t i = 0; i < kPieces; ++i) {
-        SCOPED_TRACE(testing::Message() << "piece " << i);
-        window.random().ask(i);
-        window.start();
+    Clicks, RefusedForEveryPiece,
+    testing::Values(
         // Near the piece's top-left corner, clear of the name tag that lies over its middle.
-        ASSERT_EQ(&window.clickAt(130, 730), &window.form().Image1(i));
-        EXPECT_EQ(window.state().placedCount, 0);
-        expectWaitingAtTheStartSpot(window.form(), i);
-    }
-    EXPECT_TRUE(window.plays().empty());
-}
-
-TEST(Drop, InTheWindowsLowerRightCornerIsRefusedForEveryPiece) {
-    GameWindow window;
-    for (std::int16_t i = 0; i < kPieces; ++i) {
-        SCOPED_TRACE(testing::Message() << "piece " << i);
-        window.random().ask(i);
-        window.start();
-        window.moveTo(9600, 9120);
-        ASSERT_EQ(&window.clickAt(9600, 9120), &window.form().Image1(i));
-        EXPECT_EQ(window.state().placedCount, 0);
-        EXPECT_TRUE(window.form().Image1(i).isClickable());
-    }
-    EXPECT_TRUE(window.plays().empty());
-}
+        RefusedClick{"with no pointer move yet", false, 130, 730},
+        RefusedClick{"in the window's lower right corner", true, 9600, 9120}));
 
 // ---- a whole game and its end
 

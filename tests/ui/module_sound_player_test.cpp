@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <dlfcn.h>
 #include <string>
 
 namespace {
@@ -39,9 +40,18 @@ TEST(ModuleSoundPlayer, IsFoundInTheProgramsOwnFolderTreeNeverInTheWorkingFolder
     EXPECT_TRUE(path.endsWith(QStringLiteral("/libtodofuken_audio.so"))) << path.toStdString();
 }
 
+// Whether the module is in the process, without loading it.
+bool isLoaded(const char* module) {
+    void* handle = ::dlopen(module, RTLD_NOW | RTLD_NOLOAD);
+    if (handle != nullptr)
+        ::dlclose(handle); // the look counted as one more use
+    return handle != nullptr;
+}
+
 TEST(ModuleSoundPlayer, LoadsTheAudioModuleQuietly) {
     test::TemporaryWorkingFolder folder;
     EXPECT_EQ(play(QStringLiteral(TODOFUKEN_AUDIO_MODULE_FILE)), "");
+    EXPECT_TRUE(isLoaded(TODOFUKEN_AUDIO_MODULE_FILE));
 }
 
 TEST(ModuleSoundPlayer, AMissingOrBrokenModuleMeansSilenceAndOneLineOnStderr) {
