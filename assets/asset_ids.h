@@ -30,7 +30,7 @@ inline constexpr int kIdCount = static_cast<int>(kSingleIds.size()) + kPieceCoun
 
 // A family name and a two-digit index: "piece_07".
 inline std::string numberedId(std::string_view family, int index) {
-    char digits[8];
+    char digits[16]; // room for any int, so that no compiler sees it cut
     std::snprintf(digits, sizeof digits, "_%02d", index);
     return std::string(family) + digits;
 }
