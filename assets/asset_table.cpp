@@ -1,56 +1,14 @@
 #include "assets/asset_table.h"
 
-#include "assets/drawing/coin_picture.h"
 #include "assets/drawn_pictures.h"
 
-#include <QGuiApplication>
 #include <QThreadPool>
 
 #include <future>
-#include <map>
 
 namespace assets {
-namespace {
-
-qreal applicationRatio() {
-    return qGuiApp->devicePixelRatio();
-}
-
-bool isMap(std::string_view id) {
-    return id == kMapColored || id == kMapBlank;
-}
-
-// The main window's pictures by their ids: the coin at the size of its slot. On the GUI thread.
-QImage mainWindowPicture(std::string_view id, qreal ratio) {
-    if (isMap(id))
-        return mapPicture(id, ratio).toImage();
-    if (id == kCoin)
-        return coinPicture(drawing::kCoinSlotSize * ratio, ratio);
-    const int piece = indexInFamily(id, "piece", kPieceCount);
-    Q_ASSERT_X(piece >= 0, "assets::picture", "unknown asset id");
-    return piece >= 0 ? piecePicture(piece, ratio) : QImage();
-}
-
-// Drawn for the ratio. The title's pictures are safe on any thread.
-QImage imageFor(std::string_view id, qreal ratio) {
-    return isDrawnByTheProgram(id) ? drawnPicture(id, ratio) : mainWindowPicture(id, ratio);
-}
-
-} // namespace
-
-// Every caller asking for an id gets the one copy, made on the first call.
-QPixmap picture(std::string_view id) {
-    static std::map<std::string, QPixmap, std::less<>> kept;
-    auto found = kept.find(id);
-    if (found == kept.end())
-        found = kept.emplace(std::string(id), QPixmap::fromImage(imageFor(id, applicationRatio())))
-                    .first;
-    return found->second;
-}
-
-// The maps are held as they were drawn, of few colours.
 platform::Picture loadPicture(std::string_view id, qreal ratio) {
-    return isMap(id) ? mapPicture(id, ratio) : platform::Picture(imageFor(id, ratio));
+    return platform::Picture(drawnPicture(id, ratio));
 }
 
 std::function<platform::Picture(qreal)> loadPictureInBackground(std::string_view id, qreal ratio) {

@@ -4,7 +4,6 @@
 #include "platform/picture.h"
 
 #include <QIcon>
-#include <QPixmap>
 
 #include <functional>
 #include <string_view>
@@ -33,14 +32,10 @@ QImage piecePicture(int index, qreal ratio);
 // at every ratio as at 1x, never scaled from another size.
 QImage coinPicture(QSize devicePixels, qreal ratio);
 
-// The picture under an id, drawn for the application's device pixel ratio (the coin at the size of
-// its slot). Drawn once and kept for the whole run, shared by everyone who asks. An unknown id is
-// a programming error. The main window's pictures by their ids are on the GUI thread only.
-QPixmap picture(std::string_view id);
-
-// The same picture for drawing at its own size, in a picture box or behind a window, for a device
-// pixel ratio, made afresh and kept by nobody else, so that it goes when its holder does: for
-// pictures of a window that is shown once. A map is mapPicture's.
+// The title window's picture under an id (the banner, a ball, the globe) for drawing at its own
+// size, for a device pixel ratio, made afresh and kept by nobody else, so that it goes when its
+// holder does: the title window is shown once. An id of no picture the program draws is a
+// programming error.
 platform::Picture loadPicture(std::string_view id, qreal ratio);
 
 // The same as loadPicture for the title's pictures, but made on a worker thread from now on; the

@@ -56,6 +56,16 @@ else
     first=n/a
     later=n/a
 fi
+# "added% (start / end / bare MiB)" for a whole game at a scale, or n/a where it is not built;
+# played with the sound server above, when there is one.
+whole_game() {
+    [ -x "$bench/todofuken_bench_game_memory" ] || { echo n/a; return; }
+    local game
+    game="$(QT_SCALE_FACTOR="$1" last_line "$bench/todofuken_bench_game_memory" 3 2>/dev/null)"
+    echo "$(field added "$game") % ($(field start "$game") / $(field end "$game") / $(field bare "$game") MiB)"
+}
+game_1x="$(whole_game 1)"
+game_15="$(whole_game 1.5)"
 load_after="$(cut -d ' ' -f 1-3 /proc/loadavg)"
 
 cpu="$(sed -n 's/^model name\s*:\s*//p' /proc/cpuinfo | head -n 1)"
@@ -66,9 +76,12 @@ cat <<TABLE
 |---|---|---|
 | Start to the title window's first frame, program / bare Qt window (medians of 20 starts each) | $(field ratio "$start") ($(field program "$start") / $(field bare "$start") ms) | at most 1.12 |
 | Start to the title window's first frame at scale 1.5, program / bare Qt window (medians of 20 starts each) | $(field ratio "$start_15") ($(field program "$start_15") / $(field bare "$start_15") ms) | at most 1.12 |
-| Resident memory half a second after the main window shows, program / bare Qt window (medians of 10) | $(field ratio "$memory") ($(field program "$memory") / $(field bare "$memory") MiB) | at most 1.3 |
-| Resident memory half a second after the main window shows at scale 1.5, program / bare Qt window (medians of 10) | $(field ratio "$memory_15") ($(field program "$memory_15") / $(field bare "$memory_15") MiB) | at most 1.3 |
+| Resident memory half a second after the main window shows, program / bare main window with one button (medians of 10) | $(field ratio "$memory") ($(field program "$memory") / $(field bare "$memory") MiB) | at most 1.1 |
+| Resident memory half a second after the main window shows at scale 1.5, program / bare main window with one button (medians of 10) | $(field ratio "$memory_15") ($(field program "$memory_15") / $(field bare "$memory_15") MiB) | at most 1.1 |
+| Resident memory a whole game adds, share of the bare main window (at the first piece / after the last / bare, medians of 3 games) | $game_1x | at most 5 % |
+| The same at scale 1.5 | $game_15 | at most 5 % |
 | Hand-over to the main window, median of 10 starts (worst distance from 1986 ms) | $(field median "$handover") ms ($(field worst_off "$handover") ms) | 1986 ms, within 20 ms |
+| Main window mapped to its first frame, median of the same 10 starts | $(field first_frame "$handover") ms | |
 | Pointer moves per second, typical piece ($(piece typical "$moves_1x")), 1x | $(rate typical "$moves_1x") | |
 | Pointer moves per second, largest piece ($(piece largest "$moves_1x")), 1x | $(rate largest "$moves_1x") | at least 5,000 |
 | Pointer moves per second, typical piece ($(piece typical "$moves_15")), 1.5x | $(rate typical "$moves_15") | |

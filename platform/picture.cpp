@@ -132,18 +132,25 @@ bool Picture::paintBand(QPainter& painter, const Band& band, const QRect& row) c
 }
 
 // Drawn in the picture's own pixels, so that on a screen of the ratio it was made for each
-// stretch is a straight copy, not a scaled one. Every pixel is written once; neighbouring rows
-// that show only the plain colour here are filled together.
+// stretch is a straight copy, not a scaled one.
 void Picture::paint(QPainter& painter, const QRectF& part) const {
     if (!pixels_)
         return;
     const qreal ratio = pixels_->ratio;
-    const QRect shown = QRectF(part.topLeft() * ratio, part.size() * ratio).toAlignedRect() &
-                        QRect(QPoint(0, 0), pixels_->size);
-    if (shown.isEmpty())
-        return;
     const QTransform world = painter.worldTransform();
     painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio) * world);
+    paintPixels(painter, QRectF(part.topLeft() * ratio, part.size() * ratio).toAlignedRect());
+    painter.setWorldTransform(world);
+}
+
+// Every pixel is written once; neighbouring rows that show only the plain colour here are
+// filled together.
+void Picture::paintPixels(QPainter& painter, const QRect& pixels) const {
+    if (!pixels_)
+        return;
+    const QRect shown = pixels & QRect(QPoint(0, 0), pixels_->size);
+    if (shown.isEmpty())
+        return;
     QRect plainRows;
     for (const Band& band : pixels_->bands) {
         const QRect row = QRect(0, band.top, pixels_->size.width(), band.height) & shown;
@@ -157,7 +164,6 @@ void Picture::paint(QPainter& painter, const QRectF& part) const {
         }
     }
     fillPlain(painter, plainRows);
-    painter.setWorldTransform(world);
 }
 
 QImage Picture::toImage() const {

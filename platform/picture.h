@@ -12,7 +12,7 @@ class QPainter;
 
 namespace platform {
 
-// A picture drawn at its own size, as a window's background or in a picture box. A picture of
+// A picture drawn at its own size, as a window's background or in a box of its own. A picture of
 // at most 256 colours is held as its commonest colour and, band by band, the stretches where
 // other colours show: a map that is mostly sea keeps a third of its pixels, the sea being a fill
 // and the rest straight copies. It draws a little slower than whole, the bands costing more
@@ -35,6 +35,9 @@ public:
     // Draws the part of the picture that lies in `part`, with the picture's top-left at the
     // painter's origin, in logical coordinates.
     void paint(QPainter& painter, const QRectF& part) const;
+    // Draws the picture's own pixels that lie in `pixels`, one for each unit of the painter, with
+    // the picture's top-left at the painter's origin: for a painter in device pixels.
+    void paintPixels(QPainter& painter, const QRect& pixels) const;
     // The whole picture again, one pixel for each of its pixels.
     QImage toImage() const;
 

@@ -1,7 +1,6 @@
 #include "platform/picture_box.h"
 
 #include "platform/placement.h"
-#include "platform/window.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -13,11 +12,7 @@ PictureBox::PictureBox(QWidget* parent, const TwipRect& box, PictureAtRatio pict
     : QWidget(parent), picture_(std::move(picture)), style_(style) {
     setGeometry(pixelRect(box));
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setMouseTracking(true);
 }
-
-PictureBox::PictureBox(QWidget* parent, const TwipRect& box, const PictureBoxStyle& style)
-    : PictureBox(parent, box, PictureAtRatio(), style) {}
 
 // Asked for at paint time too, so that a window moved to a screen of another ratio, which Qt
 // paints again whole, shows the picture made for that ratio.
@@ -25,7 +20,7 @@ const Picture& PictureBox::picture() const {
     return picture_.at(devicePixelRatioF());
 }
 
-// Painted one rectangle of the region at a time, as the window is: where other boxes lie over
+// Painted one rectangle of the region at a time, as the window is: where other controls lie over
 // this one, the region has many rectangles, and painting through all of them at once would
 // send every row through Qt's span functions and its thread pool.
 void PictureBox::paintEvent(QPaintEvent* event) {
@@ -45,10 +40,6 @@ void PictureBox::paintEvent(QPaintEvent* event) {
         painter.setPen(palette().color(QPalette::WindowText));
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
-}
-
-void PictureBox::mouseMoveEvent(QMouseEvent* event) {
-    forwardPointerMove(this, event);
 }
 
 } // namespace platform

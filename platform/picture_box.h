@@ -16,9 +16,10 @@ struct PictureBoxStyle {
     bool border = false; // a single flat line
 };
 
-// Holds a picture and shows it unscaled at its top-left, clipped to the box; transparent pixels
-// and the rest of the box show the background colour. The picture is made when it is first
-// shown or asked for, so that a box that is never shown costs nothing.
+// A control of its own that holds a picture and shows it unscaled at its top-left, clipped to the
+// box; transparent pixels and the rest of the box show the background colour. The picture is made
+// when it is first shown or asked for, so that a box that is never shown costs nothing. Pointer
+// moves over it go on to the window beneath.
 class PictureBox : public QWidget {
     Q_OBJECT
 
@@ -27,17 +28,13 @@ public:
     // another, on a screen of another ratio: it is never scaled.
     PictureBox(QWidget* parent, const TwipRect& box, PictureAtRatio picture,
                const PictureBoxStyle& style);
-    // A box without a picture.
-    PictureBox(QWidget* parent, const TwipRect& box, const PictureBoxStyle& style);
 
     const Picture& picture() const;
     // Where the picture comes from, to share it with a window.
     const PictureAtRatio& source() const { return picture_.maker(); }
-    QColor background() const { return style_.background; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     MadeForRatio<Picture> picture_;

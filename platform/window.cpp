@@ -143,6 +143,7 @@ void Window::paintEvent(QPaintEvent* event) {
         painted_ = true;
         emit firstFramePainted();
     }
+    emit framePainted();
 }
 
 void Window::paintItems(QPainter& painter, const QRect& pixels, qreal ratio) {

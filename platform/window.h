@@ -55,6 +55,8 @@ signals:
     // Emitted while the window paints its first frame; a queued connection runs its slot once
     // that frame is on the screen.
     void firstFramePainted();
+    // Emitted after each paint, the first included; queued in the same way.
+    void framePainted();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -28,8 +28,8 @@ TEST_F(Asserts, AControlArrayElementNeverSetStopsTheProgram) {
 }
 
 TEST_F(Asserts, AnUnknownAssetIdStopsTheProgram) {
-    EXPECT_FALSE(assets::picture("coin").isNull());
-    EXPECT_DEATH(assets::picture("no_such_picture"), "unknown asset id");
+    EXPECT_FALSE(assets::loadPicture(assets::kGlobe, 1).isNull());
+    EXPECT_DEATH(assets::loadPicture("no_such_picture", 1), "not a picture the program draws");
 }
 
 } // namespace

@@ -51,22 +51,22 @@ Cright::Cright(std::function<QWidget*()> showMainWindow)
     Form_Load();
 }
 
-// Inside the banner box the balls lie over the covers, a higher step over a lower one, and
-// the covers a lower step over a higher one; later siblings are drawn on top.
+// Over the banner the balls lie over the covers, a higher step over a lower one, and the covers
+// a lower step over a higher one; the window draws a later item over an earlier one.
 void Cright::createControls() {
     // The banner is drawn while the window is being made, for the screen it opens on.
-    picture7_ = new platform::PictureBox(
-        this, layout::kBannerBox,
+    picture7_ = new platform::PictureItem(
+        *this, layout::kBannerBox,
         assets::loadPictureInBackground(assets::kTitleBanner, screen()->devicePixelRatio()),
-        {Qt::white});
+        Qt::white);
     for (std::int16_t k = kLastStep; k >= 0; --k)
-        picture1_.set(k, new platform::PictureBox(picture7_, layout::kCoverBoxes[k],
-                                                  {platform::windowColour()}));
+        picture1_.set(
+            k, new platform::PictureItem(*this, layout::kCoverBoxes[k], platform::windowColour()));
     for (std::int16_t k = 0; k <= kLastStep; ++k)
-        picture8_.set(k,
-                      new platform::PictureBox(picture7_, layout::kBallBoxes[k],
-                                               [k](qreal ratio) { return ballPicture(k, ratio); },
-                                               {platform::windowColour()}));
+        picture8_.set(k, new platform::PictureItem(
+                             *this, layout::kBallBoxes[k],
+                             [k](qreal ratio) { return ballPicture(k, ratio); },
+                             platform::windowColour()));
     // The timer runs from the moment the window is created.
     timer1_ = new platform::Timer(this, kFirstInterval, true);
     connect(timer1_, &platform::Timer::tick, this, &Cright::Timer1_Timer);
@@ -85,26 +85,36 @@ void Cright::Form_Load() {
     Timer1().setEnabled(true);
     Timer1().setInterval(kFirstInterval);
     for (std::int16_t i = 0; i <= kLastStep; ++i) {
-        Picture8(i).setVisible(false);
-        Picture1(i).setVisible(true);
+        Picture8(i).setHidden(true);
+        Picture1(i).setHidden(false);
     }
 }
 
 void Cright::Timer1_Timer() {
     if (frame_ <= kLastStep) {
         if (frame_ > 0)
-            Picture8(frame_ - 1).setVisible(false);
-        Picture8(frame_).setVisible(true);
-        Picture1(frame_).setVisible(false);
+            Picture8(frame_ - 1).setHidden(true);
+        Picture8(frame_).setHidden(false);
+        Picture1(frame_).setHidden(true);
         Timer1().setInterval(intervalAfter(frame_));
         ++frame_;
+        if (frame_ == layout::kStepCount)
+            tellIdleOnceShown();
     }
     if (frame_ >= layout::kStepCount) {
-        Picture8(kLastStep).setVisible(true);
+        Picture8(kLastStep).setHidden(false);
         ++frame_;
     }
     if (frame_ == kHandOverFrame)
         handOver();
+}
+
+// The globe is the last change on the screen before the hand-over; its frame is on the screen
+// once the window has painted it and the event loop has run again.
+void Cright::tellIdleOnceShown() {
+    connect(
+        this, &platform::Window::framePainted, this, [this] { emit idleUntilHandOver(); },
+        static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
 }
 
 // The main window is loaded and shown before this window goes, so the screen is never empty.

@@ -10,27 +10,21 @@
 
 #include <QApplication>
 #include <QPointer>
-#include <QTimer>
+#include <QScreen>
 
 #include <cstdlib>
 
 namespace ui {
 namespace {
 
-// The main window is shown inside the title window's hand-over tick, and making it there, with
-// its native window and its map, would show it late. All that is made ready while the title
-// holds its last picture: a tick made late then changes nothing on screen, and as the interval
-// no longer changes, the following ticks keep their schedule. The hand-over then only shows the
-// window. Its text is laid out when it first paints, once it is on the screen, and its other
+// The main window is made and shown inside the title window's hand-over tick, and drawing its
+// map there would show it late. The map is drawn for the screen the main window opens on while
+// the title window holds its last picture; the hand-over then makes the window, loads it and
+// shows it. Its text is laid out when it first paints, once it is on the screen, and its other
 // pictures are drawn as they are first shown: drawing every text the game can show ahead of
 // time kept the glyphs of all 47 names in memory for the whole run.
-constexpr int kWarmUpAfterMs = 760;
-
 void warmUpMainWindow() {
-    Form1& form = mainWindow();
-    form.winId();
-    // Its map is drawn for the screen its native window is on.
-    form.picture();
+    assets::mapPicture(assets::kMapColored, QGuiApplication::primaryScreen()->devicePixelRatio());
 }
 
 } // namespace
@@ -70,8 +64,8 @@ void openFirstWindow() {
             assets::useJapaneseFont();
         },
         Qt::QueuedConnection);
+    QObject::connect(title, &Cright::idleUntilHandOver, title, warmUpMainWindow);
     title->show();
-    QTimer::singleShot(kWarmUpAfterMs, Qt::PreciseTimer, title, warmUpMainWindow);
 }
 
 Form1& mainWindow() {

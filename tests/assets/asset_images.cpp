@@ -3,6 +3,7 @@
 #include "assets/asset_table.h"
 #include "platform/twips.h"
 #include "quiz/prefecture_table.h"
+#include "tests/support/pictures_by_id.h"
 
 #include <QFile>
 #include <QTextStream>
@@ -28,7 +29,7 @@ QSize devicePixels(QSize logical, qreal ratio) {
 }
 
 QImage shownPicture(const std::string& id, int scale) {
-    return assets::loadPicture(id, scale).toImage().convertToFormat(QImage::Format_ARGB32);
+    return test::pictureById(id, scale).convertToFormat(QImage::Format_ARGB32);
 }
 
 std::vector<SizedId> allIds() {

@@ -1,4 +1,5 @@
-#include "assets/asset_table.h"
+#include "assets/asset_ids.h"
+#include "tests/support/pictures_by_id.h"
 
 #include <QGuiApplication>
 
@@ -7,11 +8,11 @@
 namespace {
 
 TEST(AssetTableAtTwiceScale, GivesTheSharpPictureAtTheSameLogicalSize) {
-    const QPixmap map = assets::picture(assets::kMapColored);
+    const QPixmap map = test::picture(assets::kMapColored);
     EXPECT_EQ(map.devicePixelRatio(), 2.0);
     EXPECT_EQ(map.size(), QSize(1320, 1160));
     EXPECT_EQ(map.deviceIndependentSize(), QSizeF(660, 580));
-    const QPixmap piece = assets::picture(assets::pieceId(0));
+    const QPixmap piece = test::picture(assets::pieceId(0));
     EXPECT_EQ(piece.deviceIndependentSize(), QSizeF(66, 47));
 }
 

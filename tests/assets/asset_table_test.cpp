@@ -1,6 +1,7 @@
 #include "assets/asset_table.h"
 #include "assets/drawn_pictures.h"
 #include "tests/assets/asset_images.h"
+#include "tests/support/pictures_by_id.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +37,7 @@ Alpha alphaOf(const QImage& image) {
 
 TEST(AssetTable, EveryIdGivesItsPictureAtItsSize) {
     for (const auto& [id, size] : allIds()) {
-        const QPixmap pixmap = assets::picture(id);
+        const QPixmap pixmap = test::picture(id);
         EXPECT_EQ(pixmap.size(), size) << id;
         EXPECT_EQ(pixmap.devicePixelRatio(), 1.0) << id;
     }
@@ -71,12 +72,6 @@ TEST(DrawnPictures, IconsAreDrawnAtTheSizeTheRatioNeeds) {
                 << id << " at " << ratio;
         }
     }
-}
-
-TEST(AssetTable, RepeatedCallsShareOnePixmap) {
-    EXPECT_EQ(assets::picture(assets::kCoin).cacheKey(), assets::picture("coin").cacheKey());
-    EXPECT_EQ(assets::picture(assets::pieceId(7)).cacheKey(),
-              assets::picture("piece_07").cacheKey());
 }
 
 TEST(AssetTable, IdsOfPiecesAndBallsHaveTwoDigits) {

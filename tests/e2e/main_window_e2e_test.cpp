@@ -1,8 +1,9 @@
-#include "assets/asset_table.h"
+#include "assets/asset_ids.h"
 #include "platform/button.h"
 #include "platform/placement.h"
 #include "tests/e2e/main_window_session.h"
 #include "tests/e2e/screen.h"
+#include "tests/support/pictures_by_id.h"
 #include "ui/form1_layout.h"
 
 #include <QGuiApplication>
@@ -65,7 +66,7 @@ TEST_F(MainWindowOnScreen, ClientAreaIsPlacedAndSizedAsLaidOut) {
 }
 
 TEST_F(MainWindowOnScreen, ShowsTheColouredMapOverTheWindowColour) {
-    const QImage expected = background(assets::picture(assets::kMapColored));
+    const QImage expected = background(test::picture(assets::kMapColored));
     const QRegion area = backgroundArea({pixelRect(layout::kLabel1)});
     const QImage seen = session_->waitFor(
         [&](const QImage& s) { return shareAlike(s, expected, area) >= kAlmostAll; });
@@ -170,7 +171,7 @@ TEST(MapButtonsOnScreen, SwitchTheBackgroundBetweenTheBlankAndTheColouredMap) {
         session.clickAt(pointer);
         // Before the first game the hidden piece 0 follows the pointer.
         nameTags.push_back(MainWindowSession::nameTagBeside(pointer, 0));
-        const QImage expected = background(assets::picture(click.picture));
+        const QImage expected = background(test::picture(click.picture));
         const QRegion area = backgroundArea(nameTags);
         const QImage seen = session.waitFor(
             [&](const QImage& s) { return shareAlike(s, expected, area) >= kAlmostAll; });

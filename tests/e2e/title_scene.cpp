@@ -1,9 +1,10 @@
 #include "tests/e2e/title_scene.h"
 
-#include "assets/asset_table.h"
+#include "assets/asset_ids.h"
 #include "assets/title_layout.h"
 #include "platform/placement.h"
 #include "tests/e2e/screen.h"
+#include "tests/support/pictures_by_id.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -20,8 +21,8 @@ constexpr QSize kClientSize(432, 232);
 constexpr double kSceneMatch = 0.99;
 
 QPixmap ballOfStep(int step) {
-    return step == kTitleSteps - 1 ? assets::picture(assets::kGlobe)
-                                   : assets::picture(assets::ballId(step));
+    return step == kTitleSteps - 1 ? test::picture(assets::kGlobe)
+                                   : test::picture(assets::ballId(step));
 }
 
 } // namespace
@@ -31,7 +32,7 @@ QImage titleScene(int stepsRun) {
     QImage scene(kClientSize, QImage::Format_RGB32);
     scene.fill(Qt::white);
     QPainter painter(&scene);
-    painter.drawPixmap(0, 0, assets::picture(assets::kTitleBanner));
+    painter.drawPixmap(0, 0, test::picture(assets::kTitleBanner));
     for (int step = stepsRun; step < kTitleSteps; ++step)
         painter.fillRect(platform::pixelRect(layout::kCoverBoxes[step]), boxColour);
     if (stepsRun > 0) {

@@ -1,4 +1,4 @@
-#include "assets/asset_table.h"
+#include "assets/asset_ids.h"
 #include "platform/placement.h"
 #include "tests/e2e/game_play.h"
 #include "tests/e2e/main_window_session.h"
@@ -8,6 +8,7 @@
 #include "tests/e2e/title_scene.h"
 #include "tests/e2e/wayland_desktop.h"
 #include "tests/e2e/x_desktop.h"
+#include "tests/support/pictures_by_id.h"
 #include "ui/form1_layout.h"
 
 #include <QGuiApplication>
@@ -93,7 +94,7 @@ double shareOfTheMapShown(const QImage& client) {
     const QRect all(QPoint(0, 0), platform::pixelRect(layout::kClientArea).size());
     QImage expected(all.size(), QImage::Format_RGB32);
     expected.fill(QGuiApplication::palette().color(QPalette::Base));
-    QPainter(&expected).drawPixmap(0, 0, assets::picture(assets::kMapColored));
+    QPainter(&expected).drawPixmap(0, 0, test::picture(assets::kMapColored));
     QRegion mapArea(all);
     for (const platform::TwipRect& box :
          {layout::kCommand1, layout::kCommand2, layout::kCommand3, layout::kLabel2})

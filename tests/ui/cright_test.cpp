@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -76,17 +77,15 @@ TEST_F(CrightTest, PicturesGoWithTheWindow) {
         EXPECT_TRUE(picture.isDetached());
 }
 
-TEST_F(CrightTest, BallsLieOverTheCoversInsideTheBanner) {
-    std::vector<QWidget*> backToFront;
+// The window draws them all itself: it has no control a player could press.
+TEST_F(CrightTest, BallsLieOverTheCoversOverTheBanner) {
+    std::vector<platform::Item*> backToFront = {&title->Picture7()};
     for (std::int16_t k = kSteps - 1; k >= 0; --k)
         backToFront.push_back(&title->Picture1(k));
     for (std::int16_t k = 0; k < kSteps; ++k)
         backToFront.push_back(&title->Picture8(k));
-    std::vector<QWidget*> children;
-    for (QObject* child : title->Picture7().children())
-        if (auto* widget = qobject_cast<QWidget*>(child))
-            children.push_back(widget);
-    EXPECT_EQ(children, backToFront);
+    EXPECT_EQ(title->items(), backToFront);
+    EXPECT_TRUE(title->findChildren<QWidget*>().isEmpty());
 }
 
 TEST_F(CrightTest, LoadCoversEverySpotHidesEveryBallAndStartsTheClockAt50) {
@@ -114,6 +113,22 @@ TEST_F(CrightTest, EachTickMovesTheBallUncoversASpotAndSlowsDown) {
         EXPECT_EQ(title->frame(), t < kSteps ? t : t + 1);
         EXPECT_EQ(probe.calls, 0);
     }
+}
+
+// Once the globe is on the screen nothing changes until the hand-over: the window says so once.
+TEST_F(CrightTest, TellsOnceTheGlobesFrameIsShownThatItIsIdleUntilTheHandOver) {
+    QSignalSpy idle(title.data(), &ui::Cright::idleUntilHandOver);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(title));
+    for (int t = 1; t < kSteps; ++t)
+        tick();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(idle.count(), 0) << "a ball still hops";
+    tick();
+    ASSERT_TRUE(idle.wait(5000));
+    for (int t = kSteps + 1; t <= 25; ++t)
+        tick();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(idle.count(), 1);
 }
 
 TEST_F(CrightTest, TwentySixthTickShowsTheMainWindowBeforeUnloadingItself) {

@@ -11,11 +11,17 @@
 
 namespace {
 
-template <typename Window> QList<Window*> shownWindows() {
+template <typename Window> QList<Window*> windows() {
     QList<Window*> found;
     for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* window = qobject_cast<Window*>(widget); window && window->isVisible())
+        if (auto* window = qobject_cast<Window*>(widget))
             found.push_back(window);
+    return found;
+}
+
+template <typename Window> QList<Window*> shownWindows() {
+    QList<Window*> found = windows<Window>();
+    found.removeIf([](const Window* window) { return !window->isVisible(); });
     return found;
 }
 
@@ -27,7 +33,10 @@ TEST(Program, StartsWithTheTitleAloneAndHandsOverToOneMainWindow) {
     EXPECT_EQ(QApplication::windowIcon().pixmap(32).toImage(),
               assets::icon(assets::kIconMain).pixmap(32).toImage());
     QPointer<ui::Cright> title = shownWindows<ui::Cright>().first();
-    EXPECT_TRUE(shownWindows<ui::Form1>().isEmpty()) << "no main window before the hand-over";
+    // Well after the globe has landed and the main window was made ready, some ticks before the
+    // hand-over: the main window is not made, let alone loaded, before it.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return title->frame() >= 20; }, 5000));
+    EXPECT_TRUE(windows<ui::Form1>().isEmpty()) << "no main window before the hand-over";
 
     ASSERT_TRUE(QTest::qWaitFor([] { return !shownWindows<ui::Form1>().isEmpty(); }, 5000));
     QTest::qWait(50); // the title window is deleted on the loop's next pass
