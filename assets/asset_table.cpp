@@ -14,7 +14,7 @@ platform::Picture loadPicture(std::string_view id, qreal ratio) {
 std::function<platform::Picture(qreal)> loadPictureInBackground(std::string_view id, qreal ratio) {
     // On Qt's pool, where the drawing's fills stay on the one thread.
     auto task = std::make_shared<std::packaged_task<platform::Picture()>>(
-        [id = std::string(id), ratio] { return platform::Picture(imageFor(id, ratio)); });
+        [id = std::string(id), ratio] { return loadPicture(id, ratio); });
     // The picture is taken out of the task's result, not copied: the worker lets go of the task
     // only some time after handing the picture over, and a copy left there would outlive the
     // picture's holder for as long.
