@@ -21,8 +21,6 @@ double scaleFactor() {
 // Room for the main window at up to three times the pixel density, which the desktop the tests
 // run on has not.
 constexpr QSize kScreen(2520, 2040);
-// Enough pieces that many shapes meet their neighbours, placed ones and the map's.
-constexpr std::size_t kPlacedPieces = 20;
 
 // The program on a desktop scaled by a fraction, as QT_SCALE_FACTOR scales it, played with
 // real pointer events and read back from the screen.
@@ -45,7 +43,7 @@ TEST_F(ScaledDesktop, PlacedPiecesCoverTheirPrefecturesInTheMapsOwnColours) {
               platform::devicePixelRect(ui::form1_layout::kClientArea, factor_).size())
         << "the main window is drawn at " << factor_ << " device pixels to a pixel";
     EXPECT_TRUE(placedPiecesCoverTheirPrefectures(
-        session, kPlacedPieces, QStringLiteral("fractional_scale_%1.png").arg(factor_)));
+        session, QStringLiteral("fractional_scale_%1.png").arg(factor_)));
 }
 
 } // namespace

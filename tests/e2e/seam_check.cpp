@@ -10,6 +10,7 @@
 #include <QRegion>
 
 #include <algorithm>
+#include <cstddef>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -19,6 +20,9 @@ namespace e2e {
 namespace {
 
 namespace layout = ui::form1_layout;
+
+// Enough pieces that many shapes meet their neighbours, placed ones and the map's.
+constexpr std::size_t kPlacedPieces = 12;
 
 // The next piece is held over the sea south-east of the map, where it, its name tag and the coins
 // are left out of the look: no prefecture lies there.
@@ -99,12 +103,11 @@ testing::AssertionResult readBack(const QImage& screen, double ratio,
 } // namespace
 
 testing::AssertionResult placedPiecesCoverTheirPrefectures(const ShownWindow& window,
-                                                           std::size_t pieces,
                                                            const QString& failurePicture) {
     GamePlay game(window);
     std::vector<int> placed;
     std::optional<int> piece = game.start();
-    while (piece && placed.size() < pieces) {
+    while (piece && placed.size() < kPlacedPieces) {
         game.dropOnItsPlace(*piece);
         placed.push_back(*piece);
         game.expectPlaced(placed);

@@ -1,7 +1,6 @@
 #include "platform/placement.h"
 #include "tests/e2e/main_window_session.h"
 #include "tests/e2e/program_run.h"
-#include "tests/e2e/screen.h"
 #include "tests/e2e/seam_check.h"
 #include "tests/e2e/shown_window.h"
 #include "tests/e2e/sway_desktop.h"
@@ -22,8 +21,6 @@ namespace {
 
 // The scale of the fixture's output.
 constexpr double kScale = 1.5;
-// Enough pieces that many shapes meet their neighbours, placed ones and the map's.
-constexpr std::size_t kPlacedPieces = 20;
 // Through the title window's animation, on a busy machine.
 constexpr auto kStartTimeout = 20s;
 
@@ -65,8 +62,8 @@ TEST_F(OnScaledWayland, PlacedPiecesCoverTheirPrefecturesInTheMapsOwnColours) {
     ASSERT_EQ(window.client().size(),
               platform::devicePixelRect(ui::form1_layout::kClientArea, kScale).size())
         << "the main window is drawn at the output's " << kScale << " device pixels to a pixel";
-    EXPECT_TRUE(placedPiecesCoverTheirPrefectures(window, kPlacedPieces,
-                                                  QStringLiteral("wayland_fractional_scale.png")));
+    EXPECT_TRUE(
+        placedPiecesCoverTheirPrefectures(window, QStringLiteral("wayland_fractional_scale.png")));
 }
 
 } // namespace
