@@ -1,8 +1,9 @@
 # Sourced by the test fixtures and the benchmark table: starts a private X server, a private
 # sound server whose only output is a null sink (PulseAudio, or PipeWire with its PulseAudio
-# server), or a private Wayland compositor, each with nothing of the caller's desktop, exports
-# what programs need to reach them, and stops them when the sourcing script exits. The folder
-# they live in is private_run_dir, a fresh one unless the sourcing script names its own.
+# server), or a private Wayland compositor (Weston, or sway for a scaled output), each with nothing
+# of the caller's desktop, exports what programs need to reach them, and stops them when the
+# sourcing script exits. The folder they live in is private_run_dir, a fresh one unless the
+# sourcing script names its own.
 
 private_run_dir="${private_run_dir:-$(mktemp -d)}"
 mkdir -p -m 700 "$private_run_dir"
@@ -152,4 +153,30 @@ start_private_wayland_compositor() {
         "$private_run_dir/weston.log" 2>/dev/null && break; sleep 0.1; done
     [ -S "$private_run_dir/$WAYLAND_DISPLAY" ] ||
         { echo "Weston did not start" >&2; cat "$private_run_dir/weston.out" >&2; exit 1; }
+}
+
+# A private sway compositor with one output of the given size in pixels (WIDTHxHEIGHT) at the
+# given scale, as a desktop at 125 or 150 % runs it: its clients are told the scale and draw for
+# it. As Weston above, it draws its output as a window of a private X server of its own
+# (DISPLAY), whose pointer and keys reach its clients; pixman draws it in memory, with no screen
+# or GPU. It starts with nothing of the caller's environment and with settings of its own, not
+# the user's: no bar, no idle handling, no X clients, no borders, and each window floats where
+# a stacking desktop would put it, at the size the program asks for. Its sockets lie in
+# private_run_dir, which becomes XDG_RUNTIME_DIR; swaymsg finds it by SWAYSOCK.
+start_private_sway_compositor() {
+    start_private_x_server "${1}x24"
+    export XDG_RUNTIME_DIR="$private_run_dir"
+    export SWAYSOCK="$private_run_dir/sway-ipc.sock"
+    printf '%s\n' "output X11-1 mode $1 scale $2" "xwayland disable" "default_border none" \
+        "default_floating_border none" 'for_window [app_id=".*"] floating enable' \
+        >"$private_run_dir/sway.config"
+    private_env DISPLAY="$DISPLAY" SWAYSOCK="$SWAYSOCK" WLR_BACKENDS=x11 WLR_RENDERER=pixman \
+        sway --config "$private_run_dir/sway.config" </dev/null >"$private_run_dir/sway.log" 2>&1 &
+    private_service_started $!
+    for _ in $(seq 100); do swaymsg --type get_outputs >/dev/null 2>&1 && break; sleep 0.1; done
+    local socket
+    socket=$(find "$private_run_dir" -maxdepth 1 -type s -name 'wayland-*' -printf '%f\n')
+    [ -n "$socket" ] ||
+        { echo "sway did not start" >&2; cat "$private_run_dir/sway.log" >&2; exit 1; }
+    export WAYLAND_DISPLAY="$socket"
 }

@@ -2,6 +2,7 @@
 
 #include "platform/twips.h"
 #include "quiz/prefecture_table.h"
+#include "tests/e2e/main_window_session.h"
 #include "tests/e2e/sound_recorder.h"
 #include "tests/e2e/x_desktop.h"
 #include "ui/form1_layout.h"
@@ -17,33 +18,33 @@ constexpr auto kSoundTimeout = 5s;
 
 } // namespace
 
-GamePlay::GamePlay(MainWindowSession& session)
-    : session_(session), finder_(session.grab(), session.ratio()) {}
+GamePlay::GamePlay(const ShownWindow& window)
+    : window_(window), finder_(window.grab(), window.ratio()) {}
 
 std::optional<int> GamePlay::start() {
-    session_.clickAt(MainWindowSession::centreOf(ui::form1_layout::kCommand1, session_.ratio()));
+    window_.clickAt(MainWindowSession::centreOf(ui::form1_layout::kCommand1, window_.ratio()));
     return newPiece({});
 }
 
 std::optional<int> GamePlay::newPiece(const std::vector<int>& placed) {
-    const QPoint spot = PieceFinder::startSpot(session_.ratio());
+    const QPoint spot = PieceFinder::startSpot(window_.ratio());
     const auto recognised = [&](const QImage& s) { return finder_.recognise(s, spot, placed); };
-    return recognised(session_.waitFor([&](const QImage& s) { return recognised(s).has_value(); }));
+    return recognised(window_.waitFor([&](const QImage& s) { return recognised(s).has_value(); }));
 }
 
 QImage GamePlay::hold(int piece, QPoint pointer) {
-    session_.moveTo(pointer);
-    const QPoint at = cornerWhenHeldAt(pointer, piece, session_.ratio());
-    return session_.waitFor(
+    window_.moveTo(pointer);
+    const QPoint at = cornerWhenHeldAt(pointer, piece, window_.ratio());
+    return window_.waitFor(
         [&](const QImage& s) { return finder_.match(s, piece, at) >= PieceFinder::kGoodMatch; });
 }
 
 void GamePlay::dropOnItsPlace(int piece) {
-    session_.clickAt(targetCentre(piece, session_.ratio()));
+    window_.clickAt(targetCentre(piece, window_.ratio()));
 }
 
 std::vector<std::int16_t> GamePlay::dropOnItsPlaceListening(int piece) {
-    session_.moveTo(targetCentre(piece, session_.ratio()));
+    window_.moveTo(targetCentre(piece, window_.ratio()));
     SoundRecorder recorder;
     clickLeft();
     return recorder.recordOneSound(kSoundTimeout);
@@ -52,10 +53,10 @@ std::vector<std::int16_t> GamePlay::dropOnItsPlaceListening(int piece) {
 void GamePlay::expectPlaced(const std::vector<int>& placed) {
     const int piece = placed.back();
     const std::vector<int> others(placed.begin(), placed.end() - 1);
-    const QPoint spot = PieceFinder::targetBox(piece, session_.ratio()).topLeft();
+    const QPoint spot = PieceFinder::targetBox(piece, window_.ratio()).topLeft();
     const auto bestMatch = [&](const QImage& s) { return finder_.match(s, piece, spot, others); };
     const QImage seen =
-        session_.waitFor([&](const QImage& s) { return bestMatch(s) >= PieceFinder::kGoodMatch; });
+        window_.waitFor([&](const QImage& s) { return bestMatch(s) >= PieceFinder::kGoodMatch; });
     EXPECT_GE(bestMatch(seen), PieceFinder::kGoodMatch)
         << "piece " << piece << " lies on its place";
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tests/e2e/main_window_session.h"
 #include "tests/e2e/piece_finder.h"
+#include "tests/e2e/shown_window.h"
 
 #include <QImage>
 #include <QPoint>
@@ -15,10 +15,10 @@ namespace e2e {
 // Playing a game on the screen as a player would: the start button, the pieces recognised
 // where they appear, drops on their places. A picture of the bare map is taken at once, before
 // any piece came, to tell the pieces' ink from the map's own. Pixels are device pixels at the
-// session's device pixel ratio.
+// window's device pixel ratio.
 class GamePlay {
 public:
-    explicit GamePlay(MainWindowSession& session);
+    explicit GamePlay(const ShownWindow& window);
 
     // Clicks the start button and waits for the new piece at the start spot.
     std::optional<int> start();
@@ -42,7 +42,7 @@ public:
     static QPoint cornerWhenHeldAt(QPoint pointer, int piece, double ratio = 1);
 
 private:
-    MainWindowSession& session_;
+    const ShownWindow& window_;
     PieceFinder finder_;
 };
 

@@ -12,16 +12,6 @@ namespace {
 
 // Through the title window's animation, on a busy machine.
 constexpr auto kStartTimeout = 20s;
-constexpr auto kScreenTimeout = 5s;
-
-// A face pixel of the start button clear of its bevel, focus frame and caption: the window
-// has been painted once it shows the button's colour.
-bool painted(const QImage& client, double ratio) {
-    const QPoint face = platform::devicePixelRect(ui::form1_layout::kCommand1, ratio).topLeft() +
-                        QPoint(2, 2) * ratio;
-    return client.valid(face) &&
-           sameColour(client.pixel(face), ui::form1_layout::kLightYellow.rgb(), 0);
-}
 
 } // namespace
 
@@ -36,28 +26,11 @@ MainWindowSession::MainWindowSession(const std::optional<Launch>& launch,
     }
     movePointer({0, 0});
     window_ = *window;
-    client_ = clientRect(window_);
-    ratio_ = client_.width() /
-             static_cast<double>(platform::pixelRect(ui::form1_layout::kClientArea).width());
-    const auto shown = [this](const QImage& client) { return painted(client, ratio_); };
-    EXPECT_TRUE(shown(waitFor(shown))) << "the main window was not painted";
+    found(clientRect(window_));
 }
 
-QImage MainWindowSession::grab() const {
-    return grabScreen(client_);
-}
-
-QImage MainWindowSession::waitFor(const std::function<bool(const QImage&)>& check) const {
-    return waitForScreen(client_, check, kScreenTimeout);
-}
-
-void MainWindowSession::moveTo(QPoint client) const {
-    movePointer(client_.topLeft() + client);
-}
-
-void MainWindowSession::clickAt(QPoint client) const {
-    moveTo(client);
-    clickLeft();
+QImage MainWindowSession::readScreen(const QRect& screen) const {
+    return grabScreen(screen);
 }
 
 QPoint MainWindowSession::centreOf(const platform::TwipRect& box, double ratio) {

@@ -2,6 +2,7 @@
 
 #include "platform/twips.h"
 #include "tests/e2e/program_run.h"
+#include "tests/e2e/shown_window.h"
 #include "tests/e2e/x_desktop.h"
 
 #include <QImage>
@@ -26,7 +27,7 @@ inline constexpr QRect kTitleClient(226, 192, 432, 232);
 // before the test's; while the title window shows, the test may do as it likes. Points are in
 // device pixels of the main window's client area, at the device pixel ratio the window is shown
 // at (QT_SCALE_FACTOR in the program's environment).
-class MainWindowSession {
+class MainWindowSession : public ShownWindow {
 public:
     explicit MainWindowSession(
         const std::optional<Launch>& launch = std::nullopt,
@@ -34,14 +35,6 @@ public:
 
     ProgramRun& run() { return *run_; }
     WindowId window() const { return window_; }
-    // The client area's device pixels over its designed size in pixels.
-    double ratio() const { return ratio_; }
-
-    QImage grab() const;
-    QImage waitFor(const std::function<bool(const QImage&)>& check) const;
-
-    void moveTo(QPoint client) const;
-    void clickAt(QPoint client) const;
 
     // The pixel at the middle of a box laid out in twips.
     static QPoint centreOf(const platform::TwipRect& box, double ratio = 1);
@@ -50,10 +43,10 @@ public:
     static QRect nameTagBeside(QPoint pointer, int currentPiece, double ratio = 1);
 
 private:
+    QImage readScreen(const QRect& screen) const override;
+
     std::unique_ptr<ProgramRun> run_;
     WindowId window_ = 0;
-    QRect client_;
-    double ratio_ = 1;
 };
 
 } // namespace e2e

@@ -3,8 +3,10 @@
 # reaches only servers of its own run.
 #   private_servers.sh start SERVER           starts x (an X server), sound (a sound server:
 #                                             PulseAudio), pipewire (the same sound server, made
-#                                             of PipeWire) or wayland (a Wayland compositor, and
+#                                             of PipeWire), wayland (a Wayland compositor, and
 #                                             the X server beneath it that takes the tests' input)
+#                                             or sway (a Wayland compositor whose output is
+#                                             scaled by 1.5, and its X server)
 #   private_servers.sh stop SERVER            stops it
 #   private_servers.sh run SERVER,... -- COMMAND...
 #                                             runs the command with those servers and no other
@@ -39,6 +41,10 @@ start() {
     wayland)
         start_private_wayland_compositor 1024x768
         exported=(XDG_RUNTIME_DIR WAYLAND_DISPLAY DISPLAY)
+        ;;
+    sway)
+        start_private_sway_compositor 1536x1152 1.5
+        exported=(XDG_RUNTIME_DIR WAYLAND_DISPLAY DISPLAY SWAYSOCK)
         ;;
     *) echo "unknown server: $servers" >&2; exit 2 ;;
     esac

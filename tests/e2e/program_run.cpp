@@ -40,4 +40,12 @@ bool ProgramRun::waitForExit(std::chrono::milliseconds timeout) {
     return process_.waitForFinished(static_cast<int>(timeout.count()));
 }
 
+std::unique_ptr<ProgramRun> startWithoutX() {
+    const QByteArray display = qgetenv("DISPLAY");
+    qunsetenv("DISPLAY");
+    auto run = std::make_unique<ProgramRun>();
+    qputenv("DISPLAY", display);
+    return run;
+}
+
 } // namespace e2e

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include <chrono>
+#include <memory>
 #include <optional>
 
 namespace e2e {
@@ -46,5 +47,9 @@ private:
     QProcess process_;
     std::chrono::steady_clock::time_point startedAt_;
 };
+
+// The program of this build started as a Wayland client only, without DISPLAY: the X server
+// beneath the compositor, which takes the test's input, stays the test's.
+std::unique_ptr<ProgramRun> startWithoutX();
 
 } // namespace e2e

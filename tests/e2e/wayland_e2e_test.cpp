@@ -57,15 +57,6 @@ protected:
     }
 };
 
-// The program reaches the compositor only: the X server beneath it is the test's.
-std::unique_ptr<ProgramRun> startWithoutX() {
-    const QByteArray display = qgetenv("DISPLAY");
-    qunsetenv("DISPLAY");
-    auto run = std::make_unique<ProgramRun>();
-    qputenv("DISPLAY", display);
-    return run;
-}
-
 std::optional<WaylandWindow> waitForWaylandWindow(qint64 processId, const QString& titleStart) {
     std::optional<WaylandWindow> window;
     waitUntil(
