@@ -15,13 +15,19 @@ Label::Label(Window& window, const TwipRect& box, const LabelStyle& style)
 }
 
 void Label::setCaption(const std::string& caption) {
-    text_.setText(QString::fromStdString(caption));
+    const QString text = QString::fromStdString(caption);
+    if (text == text_.text())
+        return;
+    text_.setText(text);
     // Laid out here, in the font and at the scale it is drawn at, so that its size is known.
     const qreal ratio = window().devicePixelRatioF();
     text_.prepare(QTransform::fromScale(ratio, ratio), window().font());
     drawn_.forget();
     changed();
-    emit captionChanged(text());
+    // Read by its caption, which is its name, unless it has a name of its own.
+    if (Item::accessibleName().isEmpty())
+        announce(QAccessible::NameChanged);
+    emit captionChanged(text);
 }
 
 // Read by its caption unless it was given a name of its own.

@@ -8,7 +8,7 @@ set -euo pipefail
 game_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins
     libgl-dev libxcb1-dev libpulse-dev libsndfile1-dev fonts-noto-cjk fonttools)
 test_packages=(libgtest-dev libbenchmark-dev libxcb-xtest0-dev xvfb xdotool x11-utils
-    x11-xserver-utils pulseaudio pulseaudio-utils weston qt6-wayland debhelper lintian autopkgtest
+    x11-xserver-utils dbus-daemon dbus-bin at-spi2-core pulseaudio pulseaudio-utils weston qt6-wayland debhelper lintian autopkgtest
     desktop-file-utils appstream clang libclang-rt-14-dev clang-format)
 
 packages=("${game_packages[@]}")
