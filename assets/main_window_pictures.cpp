@@ -16,13 +16,12 @@ namespace {
 // again, and gets everything drawn afresh for that one. The raster of prefecture indices is drawn
 // once for the ratio, the coloured map and the pieces' masks are read from it, and it goes: it
 // takes a byte for every device pixel of the map, the masks a bit for each pixel of their boxes.
-// A piece is made from its mask when first asked.
+// A piece is made from its mask each time it is asked: the item showing it keeps it.
 struct DrawnMaps {
     qreal ratio = 0;
     platform::Picture coloredMap;
     platform::Picture blankMap;
     std::array<QImage, kPieceCount> masks;
-    std::array<QImage, kPieceCount> pieces;
 };
 
 void drawFromTheOutlines(DrawnMaps& maps) {
@@ -60,11 +59,7 @@ QImage piecePicture(int index, qreal ratio) {
     Q_ASSERT_X(index >= 0 && index < kPieceCount, "assets::piecePicture", "no such piece");
     if (index < 0 || index >= kPieceCount)
         return {};
-    DrawnMaps& maps = mapsFor(ratio);
-    const auto i = static_cast<std::size_t>(index);
-    if (maps.pieces[i].isNull())
-        maps.pieces[i] = drawing::pieceFromMask(maps.masks[i]);
-    return maps.pieces[i];
+    return drawing::pieceFromMask(mapsFor(ratio).masks[static_cast<std::size_t>(index)]);
 }
 
 QImage coinPicture(QSize devicePixels, qreal ratio) {

@@ -3,8 +3,6 @@
 #include "platform/placement.h"
 #include "platform/window.h"
 
-#include <QAccessible>
-
 namespace platform {
 
 Item::Item(Window& window, const TwipRect& box, Qt::CursorShape cursor)
@@ -18,6 +16,9 @@ void Item::setHidden(bool hidden) {
         return;
     hidden_ = hidden;
     window_.itemChanged(*this, QRect());
+    // A widget tells of it only while its window is on the screen.
+    if (window_.isVisible())
+        announce(hidden ? QAccessible::ObjectHide : QAccessible::ObjectShow);
 }
 
 void Item::moveTo(float left, float top) {
@@ -42,7 +43,11 @@ QRect Item::deviceRect(qreal ratio) const {
 
 void Item::setAccessibleName(const QString& name) {
     name_ = name;
-    QAccessibleEvent event(this, QAccessible::NameChanged);
+    announce(QAccessible::NameChanged);
+}
+
+void Item::announce(QAccessible::Event change) {
+    QAccessibleEvent event(this, change);
     QAccessible::updateAccessibility(&event);
 }
 

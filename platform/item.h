@@ -2,6 +2,7 @@
 
 #include "platform/twips.h"
 
+#include <QAccessible>
 #include <QObject>
 #include <QRect>
 #include <QString>
@@ -60,6 +61,8 @@ public:
 protected:
     // To be called after what it shows has changed, to have it drawn again.
     void changed();
+    // Tells screen readers of a change, as a widget would.
+    void announce(QAccessible::Event change);
 
 private:
     Window& window_;

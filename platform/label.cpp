@@ -3,6 +3,7 @@
 #include "platform/window.h"
 
 #include <QPainter>
+#include <QStaticText>
 
 #include <algorithm>
 
@@ -10,18 +11,19 @@ namespace platform {
 
 Label::Label(Window& window, const TwipRect& box, const LabelStyle& style)
     : Item(window, box, Qt::ArrowCursor), style_(style),
-      drawn_([this](qreal ratio) { return drawnAt(ratio); }) {
-    text_.setTextFormat(Qt::PlainText);
-}
+      drawn_([this](qreal ratio) { return drawnAt(ratio); }) {}
 
 void Label::setCaption(const std::string& caption) {
-    text_.setText(QString::fromStdString(caption));
-    // Laid out here, in the font and at the scale it is drawn at, so that its size is known.
-    const qreal ratio = window().devicePixelRatioF();
-    text_.prepare(QTransform::fromScale(ratio, ratio), window().font());
+    const QString text = QString::fromStdString(caption);
+    if (text == text_)
+        return;
+    text_ = text;
     drawn_.forget();
     changed();
-    emit captionChanged(text());
+    // Read by its caption, which is its name, unless it has a name of its own.
+    if (Item::accessibleName().isEmpty())
+        announce(QAccessible::NameChanged);
+    emit captionChanged(text);
 }
 
 // Read by its caption unless it was given a name of its own.
@@ -47,17 +49,21 @@ QImage Label::drawnAt(qreal ratio) const {
     QPainter painter(&drawn);
     if (style_.border)
         paintBorder(painter, box, ratio);
-    if (text_.text().isEmpty())
+    if (text_.isEmpty())
         return drawn;
     const QSizeF size = QSizeF(box.size()) / ratio;
     const qreal inset = style_.border ? 1 : 0;
     painter.scale(ratio, ratio);
     painter.setFont(window().font());
     painter.setPen(style_.text);
-    const QSizeF textSize = text_.size();
+    // Laid out in the font and at the scale it is drawn at, so that its size is known.
+    QStaticText text(text_);
+    text.setTextFormat(Qt::PlainText);
+    text.prepare(painter.transform(), window().font());
+    const QSizeF textSize = text.size();
     const qreal x =
         style_.alignment & Qt::AlignHCenter ? (size.width() - textSize.width()) / 2 : inset;
-    painter.drawStaticText(QPointF(x, (size.height() - textSize.height()) / 2), text_);
+    painter.drawStaticText(QPointF(x, (size.height() - textSize.height()) / 2), text);
     return drawn;
 }
 

@@ -6,7 +6,7 @@
 
 #include <QColor>
 #include <QImage>
-#include <QStaticText>
+#include <QString>
 
 namespace platform {
 
@@ -26,7 +26,7 @@ public:
     Label(Window& window, const TwipRect& box, const LabelStyle& style);
 
     const LabelStyle& style() const { return style_; }
-    QString text() const { return text_.text(); }
+    QString text() const { return text_; }
 
     bool isShown() const override { return !isHidden(); }
     void setShown(bool shown) override { setHidden(!shown); }
@@ -47,7 +47,8 @@ private:
     void paintBorder(QPainter& painter, const QRect& box, qreal ratio) const;
 
     LabelStyle style_;
-    QStaticText text_;
+    QString text_;
+    // The caption laid out and drawn in the box, for the ratio last drawn at: its one layout.
     MadeForRatio<QImage> drawn_;
 };
 

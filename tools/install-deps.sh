@@ -10,7 +10,7 @@ game_packages=(cmake ninja-build g++ pkgconf qt6-base-dev qt6-qpa-plugins
     libgl-dev libxcb1-dev libpulse-dev libsndfile1-dev fonts-noto-cjk fonttools)
 test_packages=(libgtest-dev libbenchmark-dev libxcb-xtest0-dev xvfb xdotool x11-utils dbus-x11
     x11-xserver-utils pulseaudio pulseaudio-utils weston qt6-wayland debhelper lintian autopkgtest
-    pipewire pipewire-pulse wireplumber dbus-daemon
+    pipewire pipewire-pulse wireplumber dbus-daemon dbus-bin at-spi2-core
     desktop-file-utils appstream clang libclang-rt-dev clang-format mmdebstrap)
 
 packages=("${game_packages[@]}")

@@ -7,8 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
-
 namespace {
 
 using test::GameWindow;
@@ -37,9 +35,14 @@ TEST(ScreenReader, ReachesTheButtonsByTheirCaptionsWithWhatTheyDo) {
     EXPECT_EQ(accessibleName(form.Command1()), QStringLiteral("問　題"));
     EXPECT_EQ(accessibleName(form.Command2()), QStringLiteral("非表示"));
     EXPECT_EQ(accessibleName(form.Command3()), QStringLiteral("表示"));
-    const std::array<QWidget*, 3> buttons = {&form.Command1(), &form.Command2(), &form.Command3()};
-    for (QWidget* button : buttons)
-        EXPECT_FALSE(accessibleDescription(*button).isEmpty());
+    const struct {
+        QWidget* button;
+        QString description;
+    } buttons[] = {{&form.Command1(), QStringLiteral("新しいゲームを始める")},
+                   {&form.Command2(), QStringLiteral("地図を隠す")},
+                   {&form.Command3(), QStringLiteral("地図を表示する")}};
+    for (const auto& expected : buttons)
+        EXPECT_EQ(accessibleDescription(*expected.button), expected.description);
 }
 
 TEST(ScreenReader, HearsEachQuestionTheCountAndEachCoinWithItsTime) {
