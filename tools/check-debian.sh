@@ -12,8 +12,9 @@ fail() { echo "FAIL ($suite): $*" >&2; exit 1; }
 
 # The tests of the package's build tree that run in the root, after the build's own unit and
 # widget tests (a ctest regular expression): a game played with real pointer events and its
-# sound heard. A test that needs more packages names them in tools/debian-root.sh.
-root_tests='^e2e_main_window_test$'
+# sound heard, and the game on a Wayland compositor scaled by 1.5, whose scale Qt takes from 6.5
+# on. A test that needs more packages names them in tools/debian-root.sh.
+root_tests='^(e2e_main_window_test|e2e_wayland_fractional_test)$'
 
 tarball="$("$here/tools/debian-root.sh" "$suite")"
 work="$(mktemp -d "/var/tmp/todofuken-$suite.XXXXXX")"

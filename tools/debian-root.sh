@@ -14,8 +14,9 @@ max_age_days=7
 case "$suite" in "" | *[!a-z0-9-]*) echo "not a suite name: $suite" >&2; exit 2 ;; esac
 [ "$(id -u)" -eq 0 ] || { echo "making a Debian root needs root" >&2; exit 1; }
 
-# Packages in the root besides the builds' and the autopkgtest's dependencies.
-packages=(lintian autopkgtest)
+# Packages in the root besides the builds' and the autopkgtest's dependencies: the checks, and
+# the compositor of the scaled Wayland test with its screenshot tool and Qt's Wayland plugin.
+packages=(lintian autopkgtest sway grim qt6-wayland)
 
 key="$(cat "$here/debian/control" "$here/debian/tests/control" "$0" | sha256sum | cut -c1-16)"
 tarball="$cache/$suite-$key.tar"

@@ -73,7 +73,7 @@ TEST_P(BoardAtRatio, PlacedPiecesCoverTheirPrefecturesExactly) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     game.start();
     ASSERT_TRUE(game.dropCurrentPiece());
-    ASSERT_EQ(test::moveToScreen(form, GetParam()), ratio());
+    ASSERT_EQ(test::moveToScreen(form, QGuiApplication::screens().at(GetParam())), ratio());
     for (int placed = 1; placed < quiz::kPrefectureCount - 1; ++placed)
         ASSERT_TRUE(game.dropCurrentPiece()) << placed;
     const std::int16_t last = game.state().currentPiece;
@@ -108,7 +108,7 @@ TEST_P(BoardAtRatio, PicturesAreDrawnForTheScreensRatio) {
     ui::Form1& form = game.form();
     game.random().ask(40);
     game.start();
-    ASSERT_EQ(test::moveToScreen(form, GetParam()), ratio());
+    ASSERT_EQ(test::moveToScreen(form, QGuiApplication::screens().at(GetParam())), ratio());
     const auto devicePixels = [this](int twips) {
         return platform::twipsToDevicePixels(twips, ratio());
     };

@@ -5,18 +5,19 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-// The title window on screens of every pixel ratio from 1 to 3: its pictures are drawn for the
-// ratio of the screen it is on, pixel for pixel, and drawn again when it moves to a screen of
-// another ratio. The offscreen platform is given one screen for each ratio, in this order.
+// The title window on a screen of one pixel ratio from 1 to 3, its primary screen, where the
+// window opens: its pictures are drawn for that ratio, pixel for pixel, and drawn again when it
+// moves to a screen of another ratio. The build runs this test once for each ratio, each time
+// with the offscreen platform's screens listed from that ratio's on and TODOFUKEN_SCREEN_RATIO
+// naming it.
 namespace {
-
-using test::kRatios;
 
 QImage comparable(const QImage& image) {
     return image.convertToFormat(QImage::Format_ARGB32);
@@ -27,27 +28,26 @@ QSize devicePixels(QSize logical, qreal ratio) {
             static_cast<int>(std::lround(logical.height() * ratio))};
 }
 
-class TitleAtRatio : public testing::TestWithParam<int> {
+class TitleAtRatio : public testing::Test {
 protected:
-    // Opened at its place on the first screen, then moved to the same place on the screen of
-    // the ratio.
     void SetUp() override {
+        ASSERT_EQ(QGuiApplication::primaryScreen()->devicePixelRatio(), ratio());
         title = new ui::Cright([this] { return &mainWindow; });
         // The test steps the animation itself.
         title->Timer1().setEnabled(false);
         title->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(title));
-        ASSERT_EQ(test::moveToScreen(*title, GetParam()), ratio());
+        ASSERT_EQ(title->devicePixelRatioF(), ratio());
     }
     void TearDown() override { delete title.data(); }
 
-    qreal ratio() const { return kRatios[GetParam()]; }
+    static qreal ratio() { return qEnvironmentVariable("TODOFUKEN_SCREEN_RATIO").toDouble(); }
 
     QWidget mainWindow;
     QPointer<ui::Cright> title;
 };
 
-TEST_P(TitleAtRatio, BannerIsDrawnForTheScreensRatioAndShownUnresampled) {
+TEST_F(TitleAtRatio, BannerIsDrawnForTheScreensRatioAndShownUnresampled) {
     const QImage banner = comparable(title->Picture7().picture().toImage());
     EXPECT_EQ(banner.size(), devicePixels({425, 225}, ratio()));
     EXPECT_EQ(banner, comparable(assets::drawnPicture(assets::kTitleBanner, ratio())));
@@ -58,7 +58,7 @@ TEST_P(TitleAtRatio, BannerIsDrawnForTheScreensRatioAndShownUnresampled) {
     EXPECT_EQ(shown.copy(headline), banner.copy(headline));
 }
 
-TEST_P(TitleAtRatio, BallIsDrawnForTheScreensRatioWithAllOrNothingEdges) {
+TEST_F(TitleAtRatio, BallIsDrawnForTheScreensRatioWithAllOrNothingEdges) {
     emit title->Timer1().tick();
     const QImage ball = comparable(title->Picture8(0).picture().toImage());
     ASSERT_EQ(ball.size(), devicePixels({64, 63}, ratio()));
@@ -80,17 +80,15 @@ TEST_P(TitleAtRatio, BallIsDrawnForTheScreensRatioWithAllOrNothingEdges) {
 }
 
 // Moved on to the screen of the next ratio, or from 3 back to 1.
-TEST_P(TitleAtRatio, PicturesAreDrawnAgainWhenTheWindowMovesToAnotherRatio) {
+TEST_F(TitleAtRatio, PicturesAreDrawnAgainWhenTheWindowMovesToAnotherRatio) {
     EXPECT_EQ(title->Picture7().picture().toImage().size(), devicePixels({425, 225}, ratio()));
-    const int next = (GetParam() + 1) % test::kRatioCount;
-    const qreal nextRatio = kRatios[next];
+    QScreen* next = QGuiApplication::screens().at(1);
+    const qreal nextRatio = next->devicePixelRatio();
+    ASSERT_NE(nextRatio, ratio());
     ASSERT_EQ(test::moveToScreen(*title, next), nextRatio);
     EXPECT_EQ(title->Picture7().picture().toImage().size(), devicePixels({425, 225}, nextRatio));
     EXPECT_EQ(title->Picture8(11).picture().toImage().size(), devicePixels({64, 64}, nextRatio));
 }
-
-INSTANTIATE_TEST_SUITE_P(EveryRatio, TitleAtRatio, testing::Range(0, test::kRatioCount),
-                         test::ratioName);
 
 } // namespace
 
