@@ -76,14 +76,16 @@ bool near(double a, double b) {
     return std::abs(a - b) <= std::max(kSameRatio * std::max(a, b), kResolutionHz);
 }
 
-// Merges sorted values into groups of near neighbours, one median per group.
-std::vector<double> mergeNeighbours(std::vector<double> values) {
+// Merges sorted values into groups of near neighbours, one median per group of at least
+// `fewest` values.
+std::vector<double> mergeNeighbours(std::vector<double> values, std::size_t fewest) {
     std::ranges::sort(values);
     std::vector<double> merged;
     std::size_t first = 0;
     for (std::size_t i = 1; i <= values.size(); ++i) {
         if (i == values.size() || !near(values[i - 1], values[i])) {
-            merged.push_back(values[(first + i - 1) / 2]);
+            if (i - first >= fewest)
+                merged.push_back(values[(first + i - 1) / 2]);
             first = i;
         }
     }
@@ -105,7 +107,8 @@ std::vector<std::int16_t> samplesOf(const audio::SoundClip& clip) {
     return samples;
 }
 
-std::vector<double> dominantFrequencies(std::span<const std::int16_t> samples, int rate) {
+std::vector<double> dominantFrequencies(std::span<const std::int16_t> samples, int rate,
+                                        std::size_t fewestSlices) {
     const std::vector<Slice> slices = slicesOf(samples, rate);
     double loudest = 0;
     for (const Slice& slice : slices)
@@ -116,7 +119,7 @@ std::vector<double> dominantFrequencies(std::span<const std::int16_t> samples, i
         if (slice.energy >= kAudibleShare * loudest && rms >= kQuietestRms)
             found.push_back(loudestFrequency(slice.samples, rate));
     }
-    return mergeNeighbours(std::move(found));
+    return mergeNeighbours(std::move(found), fewestSlices);
 }
 
 bool sameFrequencies(std::span<const double> a, std::span<const double> b) {
@@ -130,7 +133,10 @@ bool sameFrequencies(std::span<const double> a, std::span<const double> b) {
 
 testing::AssertionResult heardNotes(std::span<const std::int16_t> heard, int rate,
                                     std::span<const double> expected) {
-    const std::vector<double> notes = dominantFrequencies(heard, rate);
+    // On a busy machine the stream through the sound server may run short and click; a slice
+    // around a click peaks anywhere, but a note sounds on for several slices.
+    constexpr std::size_t kFewestSlicesOfANote = 2;
+    const std::vector<double> notes = dominantFrequencies(heard, rate, kFewestSlicesOfANote);
     if (sameFrequencies(notes, expected))
         return testing::AssertionSuccess();
     testing::AssertionResult failure = testing::AssertionFailure() << "heard";

@@ -22,14 +22,16 @@ QByteArray toneWav(double frequency, double seconds, int format);
 std::vector<std::int16_t> samplesOf(const audio::SoundClip& clip);
 
 // The frequencies that are loudest in the audible stretches of a sound, short slice by short
-// slice, with near neighbours merged: one value per note. Silence gives none.
-std::vector<double> dominantFrequencies(std::span<const std::int16_t> samples, int rate);
+// slice, with near neighbours merged: one value per note, found in at least `fewestSlices`
+// slices. Silence gives none.
+std::vector<double> dominantFrequencies(std::span<const std::int16_t> samples, int rate,
+                                        std::size_t fewestSlices = 1);
 
 // Whether each frequency of one list lies close to one of the other, both ways round.
 bool sameFrequencies(std::span<const double> a, std::span<const double> b);
 
-// Whether the notes heard in a recording at the given rate are those expected; what was heard
-// when they are not.
+// Whether the notes heard in a recording at the given rate are those expected, each heard for
+// more than one slice; what was heard when they are not.
 testing::AssertionResult heardNotes(std::span<const std::int16_t> heard, int rate,
                                     std::span<const double> expected);
 
