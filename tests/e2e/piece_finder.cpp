@@ -34,7 +34,23 @@ PieceFinder::PieceFinder(const QImage& baseline, double ratio)
 double PieceFinder::match(const QImage& screen, int piece, QPoint at,
                           std::span<const int> placed) const {
     const QRect area = areaOf(QRect(at, boxSize(piece, ratio_)).adjusted(-2, -2, 2, 2), screen);
-    return overlap(freshInk(screen, area, placed, nameTagBeside(piece, at)), piece, at);
+    const QRect tag = nameTagBeside(piece, at);
+    return overlap(freshInk(screen, area, placed, [&](QPoint p) { return tag.contains(p); }), piece,
+                   at);
+}
+
+// A cursor is at most 32 pixels square, and its hot spot lies within it.
+double PieceFinder::matchUnderCursor(const QImage& screen, int piece, QPoint at,
+                                     QPoint pointer) const {
+    constexpr int kCursorSize = 32;
+    const QRect area = areaOf(QRect(at, boxSize(piece, ratio_)).adjusted(-2, -2, 2, 2), screen);
+    const QRect tag = nameTagBeside(piece, at);
+    const QRect cursor(pointer - QPoint(kCursorSize, kCursorSize),
+                       QSize(2 * kCursorSize, 2 * kCursorSize));
+    const auto leftOut = [&](QPoint p) {
+        return tag.contains(p) || (cursor.contains(p) && !inSilhouette(piece, at, p));
+    };
+    return overlap(freshInk(screen, area, {}, leftOut), piece, at);
 }
 
 // The tag's left edge is the piece's right edge in twips, its top the pointer's height, the
@@ -79,12 +95,13 @@ QSize PieceFinder::boxSize(int piece, double ratio) {
 // Worked out once for all the pieces weighed over the area, since a game has up to 46 placed.
 PieceFinder::FreshInk PieceFinder::freshInk(const QImage& screen, const QRect& area,
                                             std::span<const int> placed,
-                                            const QRect& leftOut) const {
+                                            const std::function<bool(QPoint)>& leftOut) const {
     FreshInk ink{DarkMask(area), DarkMask(area)};
-    const QRect tag = leftOut & area;
-    for (int y = tag.top(); y <= tag.bottom(); ++y)
-        for (int x = tag.left(); x <= tag.right(); ++x)
-            ink.ignored.mark({x, y});
+    if (leftOut)
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (leftOut({x, y}))
+                    ink.ignored.mark({x, y});
     for (const int piece : placed) {
         const QRect box = targetBox(piece, ratio_);
         const QRect covered = box & area;

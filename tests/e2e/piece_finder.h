@@ -6,6 +6,7 @@
 #include <QPoint>
 #include <QRect>
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -31,6 +32,9 @@ public:
     // otherwise count against a small piece.
     double match(const QImage& screen, int piece, QPoint at,
                  std::span<const int> placed = {}) const;
+    // The same on a picture that shows the pointer's cursor at the given pixel, as a Wayland
+    // compositor's does: dark pixels of the cursor off the piece say nothing either.
+    double matchUnderCursor(const QImage& screen, int piece, QPoint at, QPoint pointer) const;
 
     // The one piece whose silhouette drawn at the given pixel is a good match for the fresh ink
     // there; none when no piece is, or when more than one is.
@@ -53,7 +57,7 @@ private:
     };
 
     FreshInk freshInk(const QImage& screen, const QRect& area, std::span<const int> placed,
-                      const QRect& leftOut = QRect()) const;
+                      const std::function<bool(QPoint)>& leftOut = {}) const;
     // Where the name tag stands beside a piece held by its centre, a pixel to spare all round.
     QRect nameTagBeside(int piece, QPoint at) const;
     // Only the piece's box needs a look: fresh ink elsewhere in the area is in the union alone.

@@ -140,9 +140,11 @@ TEST_P(OnWayland, BothWindowsShowTheTitleHandsOverOnTimeAndAGameIsPlayed) {
     // Held over its place first: the click must come after the move has reached the program.
     const QPoint centre = GamePlay::targetCentre(*piece);
     // How well the piece is seen with its top-left corner there, once it is seen well or the
-    // wait is over.
+    // wait is over. Weston's screenshots show the cursor, over the middle of the piece.
     const auto matchAt = [&](QPoint corner) {
-        const auto match = [&](const QImage& seen) { return finder.match(seen, *piece, corner); };
+        const auto match = [&](const QImage& seen) {
+            return finder.matchUnderCursor(seen, *piece, corner, centre);
+        };
         return match(waitForWaylandScreen(
             client, [&](const QImage& seen) { return match(seen) >= PieceFinder::kGoodMatch; }));
     };
