@@ -7,7 +7,6 @@
 // in the environment sets. The last line, for the table of all benchmarks:
 // "game_rss_mib bare=<median> start=<median> end=<median> added=<median, percent of bare>".
 #include "bench/bare_window.h"
-#include "bench/child_process.h"
 #include "bench/resident_memory.h"
 #include "bench/summary.h"
 #include "bench/x_watcher.h"
@@ -17,7 +16,6 @@
 
 #include <QApplication>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -26,10 +24,6 @@
 #include <vector>
 
 namespace {
-
-using namespace std::chrono_literals;
-
-constexpr auto kSettle = 500ms;
 
 struct GameMemory {
     double atStart;
@@ -42,7 +36,7 @@ GameMemory playAWholeGame() {
     const auto pid = static_cast<pid_t>(session.run().processId());
     std::vector<int> placed;
     std::optional<int> piece = game.start();
-    std::this_thread::sleep_for(kSettle);
+    std::this_thread::sleep_for(bench::kSettle);
     const double atStart = bench::residentMebibytes(pid);
     while (piece) {
         game.hold(*piece, e2e::GamePlay::targetCentre(*piece, session.ratio()));
@@ -55,16 +49,8 @@ GameMemory playAWholeGame() {
     if (std::ssize(placed) != quiz::kPrefectureCount)
         throw std::runtime_error("the game stopped after " + std::to_string(placed.size()) +
                                  " pieces: no new piece was recognised at the start spot");
-    std::this_thread::sleep_for(kSettle);
+    std::this_thread::sleep_for(bench::kSettle);
     return {atStart, bench::residentMebibytes(pid)};
-}
-
-double bareMebibytes(bench::XWatcher& watcher) {
-    const bench::ChildProcess child(TODOFUKEN_BARE_MAIN_WINDOW);
-    if (!watcher.waitForMap(bench::kBareMainWindowCaption, bench::Clock::now() + 10s))
-        throw std::runtime_error("the bare main window did not come");
-    std::this_thread::sleep_for(kSettle);
-    return bench::residentMebibytes(child.pid());
 }
 
 } // namespace
@@ -81,7 +67,8 @@ int main(int argc, char* argv[]) {
         std::vector<double> added;
         for (int run = 0; run < runs; ++run) {
             const GameMemory game = playAWholeGame();
-            bare.push_back(bareMebibytes(watcher));
+            bare.push_back(bench::mebibytesOnceShown(watcher, TODOFUKEN_BARE_MAIN_WINDOW,
+                                                     bench::kBareMainWindowCaption));
             start.push_back(game.atStart);
             end.push_back(game.atEnd);
             added.push_back((game.atEnd - game.atStart) / bare.back() * 100);

@@ -1,8 +1,10 @@
 #include "bench/resident_memory.h"
 
+#include "bench/child_process.h"
+
 #include <fstream>
 #include <stdexcept>
-#include <string>
+#include <thread>
 
 namespace bench {
 
@@ -12,6 +14,16 @@ double residentMebibytes(pid_t pid) {
         if (line.starts_with("VmRSS:"))
             return std::stod(line.substr(6)) / 1024;
     throw std::runtime_error("cannot read the resident memory of process " + std::to_string(pid));
+}
+
+double mebibytesOnceShown(XWatcher& watcher, const std::string& program,
+                          const std::string& caption) {
+    using namespace std::chrono_literals;
+    const ChildProcess child(program);
+    if (!watcher.waitForMap(caption, Clock::now() + 10s))
+        throw std::runtime_error(program + " showed no window \"" + caption + "\"");
+    std::this_thread::sleep_for(kSettle);
+    return residentMebibytes(child.pid());
 }
 
 } // namespace bench

@@ -173,7 +173,7 @@ start_private_sway_compositor() {
     private_env DISPLAY="$DISPLAY" SWAYSOCK="$SWAYSOCK" WLR_BACKENDS=x11 WLR_RENDERER=pixman \
         sway --config "$private_run_dir/sway.config" </dev/null >"$private_run_dir/sway.log" 2>&1 &
     private_service_started $!
-    for _ in $(seq 100); do swaymsg --type get_outputs >/dev/null 2>&1 && break; sleep 0.1; done
+    private_wait_until swaymsg --type get_outputs || true
     local socket
     socket=$(find "$private_run_dir" -maxdepth 1 -type s -name 'wayland-*' -printf '%f\n')
     [ -n "$socket" ] ||

@@ -1,9 +1,10 @@
 #include "tests/e2e/sway_desktop.h"
 
+#include "tests/e2e/command.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -14,19 +15,12 @@ namespace {
 
 // What one of sway's tools printed; nothing when it failed.
 QByteArray runSwayTool(const QString& program, const QStringList& arguments) {
-    QProcess tool;
-    tool.start(program, arguments);
-    if (!tool.waitForFinished(10'000)) {
-        tool.kill();
-        tool.waitForFinished();
-        ADD_FAILURE() << program.toStdString() << " did not finish";
+    const CommandResult tool = runCommand(program, arguments);
+    if (tool.exitCode != 0) {
+        ADD_FAILURE() << program.toStdString() << ": " << tool.errors.toStdString();
         return {};
     }
-    if (tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0) {
-        ADD_FAILURE() << program.toStdString() << ": " << tool.readAllStandardError().toStdString();
-        return {};
-    }
-    return tool.readAllStandardOutput();
+    return tool.output;
 }
 
 QJsonDocument swayReply(const char* type) {

@@ -1,7 +1,8 @@
 #include "tests/e2e/wayland_desktop.h"
 
+#include "tests/e2e/command.h"
+
 #include <QDir>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -13,17 +14,9 @@ namespace {
 // Runs one of Weston's own clients in the folder and gives what it printed.
 QString runWestonClient(const QString& program, const QStringList& arguments,
                         const QString& folder = QDir::currentPath()) {
-    QProcess client;
-    client.setWorkingDirectory(folder);
-    client.start(program, arguments);
-    if (!client.waitForFinished(10'000)) {
-        client.kill();
-        client.waitForFinished();
-        ADD_FAILURE() << program.toStdString() << " did not finish";
-    }
-    EXPECT_EQ(client.exitCode(), 0)
-        << program.toStdString() << ": " << client.readAllStandardError().toStdString();
-    return QString::fromUtf8(client.readAllStandardOutput());
+    const CommandResult client = runCommand(program, arguments, folder);
+    EXPECT_EQ(client.exitCode, 0) << program.toStdString() << ": " << client.errors.toStdString();
+    return QString::fromUtf8(client.output);
 }
 
 QRect fromCorners(const QRegularExpressionMatch& match, int first) {

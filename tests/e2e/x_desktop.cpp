@@ -1,6 +1,7 @@
 #include "tests/e2e/x_desktop.h"
 
-#include <QProcess>
+#include "tests/e2e/command.h"
+
 #include <QRegularExpression>
 #include <QStringList>
 #include <QThread>
@@ -14,33 +15,16 @@
 namespace e2e {
 namespace {
 
-struct CommandResult {
-    int exitCode = -1;
-    QString output;
-};
-
-CommandResult run(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(10'000)) {
-        process.kill();
-        process.waitForFinished();
-        ADD_FAILURE() << program.toStdString() << " did not finish";
-        return {};
-    }
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput())};
-}
-
 void xdotool(const QStringList& arguments) {
-    const CommandResult result = run(QStringLiteral("xdotool"), arguments);
+    const CommandResult result = runCommand(QStringLiteral("xdotool"), arguments);
     EXPECT_EQ(result.exitCode, 0) << "xdotool " << arguments.join(' ').toStdString();
 }
 
 std::optional<WindowId> findShownWindow(const QString& caption) {
     const QString exact = '^' + QRegularExpression::escape(caption) + '$';
     const CommandResult result =
-        run(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--name", exact});
-    const QStringList ids = result.output.split('\n', Qt::SkipEmptyParts);
+        runCommand(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--name", exact});
+    const QStringList ids = QString::fromUtf8(result.output).split('\n', Qt::SkipEmptyParts);
     if (result.exitCode != 0 || ids.isEmpty())
         return std::nullopt;
     return ids.first().toUInt();
@@ -93,7 +77,8 @@ bool windowShown(const QString& caption) {
 }
 
 QRect clientRect(WindowId window) {
-    const QString info = run(QStringLiteral("xwininfo"), {"-id", QString::number(window)}).output;
+    const QString info = QString::fromUtf8(
+        runCommand(QStringLiteral("xwininfo"), {"-id", QString::number(window)}).output);
     return {xwininfoField(info, "Absolute upper-left X"),
             xwininfoField(info, "Absolute upper-left Y"), xwininfoField(info, "Width"),
             xwininfoField(info, "Height")};
