@@ -7,6 +7,8 @@
 #include "tests/e2e/x_desktop.h"
 #include "ui/form1_layout.h"
 
+#include <QRegion>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,9 +28,19 @@ std::optional<int> GamePlay::start() {
     return newPiece({});
 }
 
-std::optional<int> GamePlay::newPiece(const std::vector<int>& placed) {
-    const QPoint spot = PieceFinder::startSpot(window_.ratio());
-    const auto recognised = [&](const QImage& s) { return finder_.recognise(s, spot, placed); };
+std::optional<int> GamePlay::newPiece(const std::vector<int>& placed,
+                                      std::optional<QPoint> droppedAt) {
+    const double ratio = window_.ratio();
+    QRegion tag;
+    if (!placed.empty()) {
+        const int dropped = placed.back();
+        const QPoint pointer = droppedAt.value_or(targetCentre(dropped, ratio));
+        tag = MainWindowSession::nameTagBeside(pointer, dropped, ratio).adjusted(-1, -1, 1, 1);
+    }
+    const QPoint spot = PieceFinder::startSpot(ratio);
+    const auto recognised = [&](const QImage& s) {
+        return finder_.recognise(s, spot, placed, tag);
+    };
     return recognised(window_.waitFor([&](const QImage& s) { return recognised(s).has_value(); }));
 }
 

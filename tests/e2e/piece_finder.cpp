@@ -39,14 +39,11 @@ double PieceFinder::match(const QImage& screen, int piece, QPoint at,
                    at);
 }
 
-// A cursor is at most 32 pixels square, and its hot spot lies within it.
 double PieceFinder::matchUnderCursor(const QImage& screen, int piece, QPoint at,
                                      QPoint pointer) const {
-    constexpr int kCursorSize = 32;
     const QRect area = areaOf(QRect(at, boxSize(piece, ratio_)).adjusted(-2, -2, 2, 2), screen);
     const QRect tag = nameTagBeside(piece, at);
-    const QRect cursor(pointer - QPoint(kCursorSize, kCursorSize),
-                       QSize(2 * kCursorSize, 2 * kCursorSize));
+    const QRect cursor = cursorAround(pointer);
     const auto leftOut = [&](QPoint p) {
         return tag.contains(p) || (cursor.contains(p) && !inSilhouette(piece, at, p));
     };
@@ -65,11 +62,13 @@ QRect PieceFinder::nameTagBeside(int piece, QPoint at) const {
 // Every piece is weighed over the same area, the union of all boxes at that spot, so that ink
 // beyond a small piece's box counts against it.
 std::optional<int> PieceFinder::recognise(const QImage& screen, QPoint at,
-                                          std::span<const int> placed) const {
+                                          std::span<const int> placed,
+                                          const QRegion& leftOut) const {
     QRect around;
     for (int piece = 0; piece < quiz::kPrefectureCount; ++piece)
         around |= QRect(at, boxSize(piece, ratio_));
-    const FreshInk ink = freshInk(screen, areaOf(around, screen), placed);
+    const FreshInk ink = freshInk(screen, areaOf(around, screen), placed,
+                                  [&](QPoint p) { return leftOut.contains(p); });
     std::vector<int> good;
     for (int piece = 0; piece < quiz::kPrefectureCount; ++piece)
         if (overlap(ink, piece, at) >= kGoodMatch)
@@ -77,6 +76,11 @@ std::optional<int> PieceFinder::recognise(const QImage& screen, QPoint at,
     if (good.size() != 1)
         return std::nullopt;
     return good.front();
+}
+
+QRect PieceFinder::cursorAround(QPoint pointer) {
+    constexpr int kCursorSize = 32;
+    return {pointer - QPoint(kCursorSize, kCursorSize), QSize(2 * kCursorSize, 2 * kCursorSize)};
 }
 
 QRect PieceFinder::targetBox(int piece, double ratio) {

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <QRegion>
 
 #include <functional>
 #include <optional>
@@ -37,10 +38,14 @@ public:
     double matchUnderCursor(const QImage& screen, int piece, QPoint at, QPoint pointer) const;
 
     // The one piece whose silhouette drawn at the given pixel is a good match for the fresh ink
-    // there; none when no piece is, or when more than one is.
-    std::optional<int> recognise(const QImage& screen, QPoint at,
-                                 std::span<const int> placed = {}) const;
+    // there; none when no piece is, or when more than one is. What else may be drawn near, such
+    // as the name tag left beside the pointer, is left out.
+    std::optional<int> recognise(const QImage& screen, QPoint at, std::span<const int> placed = {},
+                                 const QRegion& leftOut = {}) const;
 
+    // Where a cursor whose hot spot is at the pointer may be drawn: a cursor is at most 32
+    // pixels square, and its hot spot lies within it.
+    static QRect cursorAround(QPoint pointer);
     // A piece's box in client pixels when it sits on its place on the map.
     static QRect targetBox(int piece, double ratio = 1);
     // The pixel where a new piece's top-left corner is put.

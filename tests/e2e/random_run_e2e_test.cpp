@@ -249,7 +249,7 @@ private:
         ++drops_;
         placed_.push_back(current_);
         if (static_cast<int>(placed_.size()) < kPieces) {
-            expectNewPiece();
+            expectNewPiece(p);
             return;
         }
         // The board is cleared and the next coin shown; the last piece stays the current one.
@@ -263,8 +263,8 @@ private:
             afterFirstGame_ = sizes_.size();
     }
 
-    void expectNewPiece() {
-        const std::optional<int> piece = game_.newPiece(placed_);
+    void expectNewPiece(std::optional<QPoint> droppedAt = std::nullopt) {
+        const std::optional<int> piece = game_.newPiece(placed_, droppedAt);
         ASSERT_TRUE(piece.has_value()) << "a new piece at the start spot after " << placed_.size()
                                        << " placed" << keep(session_.grab());
         ASSERT_EQ(std::ranges::count(placed_, *piece), 0) << "piece " << *piece << " asked again";

@@ -93,11 +93,12 @@ double shareOfTheMapShown(const QImage& client) {
     return shareAlike(client, expected, mapArea);
 }
 
-// Waits for a piece other than the placed ones at the start spot of the client area.
+// Waits for a piece other than the placed ones at the start spot of the client area; what else
+// is drawn there, as the cursor and the name tag beside it, is left out.
 std::optional<int> newPiece(const PieceFinder& finder, const QRect& client,
-                            std::span<const int> placed = {}) {
+                            std::span<const int> placed = {}, const QRegion& leftOut = {}) {
     const auto recognised = [&](const QImage& seen) {
-        return finder.recognise(seen, PieceFinder::startSpot(), placed);
+        return finder.recognise(seen, PieceFinder::startSpot(), placed, leftOut);
     };
     return recognised(
         waitForWaylandScreen(client, [&](const QImage& s) { return recognised(s).has_value(); }));
@@ -155,7 +156,11 @@ TEST_P(OnWayland, BothWindowsShowTheTitleHandsOverOnTimeAndAGameIsPlayed) {
     EXPECT_GE(matchAt(PieceFinder::targetBox(*piece).topLeft()), PieceFinder::kGoodMatch)
         << "piece " << *piece << " was placed";
     const int placedPieces[] = {*piece};
-    EXPECT_TRUE(newPiece(finder, client, placedPieces).has_value()) << "the next piece comes";
+    const QRegion besideThePointer =
+        QRegion(MainWindowSession::nameTagBeside(centre, *piece).adjusted(-1, -1, 1, 1)) +
+        PieceFinder::cursorAround(centre);
+    EXPECT_TRUE(newPiece(finder, client, placedPieces, besideThePointer).has_value())
+        << "the next piece comes";
 
     // The pointer lies over the compositor's window, and the main window has the focus.
     pressKeys(QStringLiteral("ctrl+q"));
