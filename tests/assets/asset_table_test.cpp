@@ -1,3 +1,4 @@
+#include "assets/asset_ids.h"
 #include "assets/asset_table.h"
 #include "assets/drawn_pictures.h"
 #include "tests/assets/asset_images.h"
@@ -12,6 +13,7 @@ namespace {
 using asset_test::allIds;
 using asset_test::devicePixels;
 using asset_test::kRatios;
+using asset_test::pieceBox;
 using asset_test::shownPicture;
 
 // Pictures that are shown over other things have a transparent part; the rest are opaque.
@@ -23,11 +25,13 @@ struct Alpha {
     int partial = 0;
 };
 
-Alpha alphaOf(const QImage& image) {
+Alpha alphaOf(const QImage& picture) {
+    const QImage image = picture.convertToFormat(QImage::Format_ARGB32);
     Alpha counted;
     for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         for (int x = 0; x < image.width(); ++x) {
-            const int alpha = qAlpha(image.pixel(x, y));
+            const int alpha = qAlpha(line[x]);
             counted.clear += alpha == 0;
             counted.partial += alpha != 0 && alpha != 255;
         }
@@ -35,25 +39,23 @@ Alpha alphaOf(const QImage& image) {
     return counted;
 }
 
-TEST(AssetTable, EveryIdGivesItsPictureAtItsSize) {
-    for (const auto& [id, size] : allIds()) {
-        const QPixmap pixmap = test::picture(id);
-        EXPECT_EQ(pixmap.size(), size) << id;
-        EXPECT_EQ(pixmap.devicePixelRatio(), 1.0) << id;
-    }
+// The size an id's picture has at a ratio: a piece's box has each edge on its nearest device
+// pixel, any other picture is its 1x size times the ratio.
+QSize sizeAt(const std::string& id, QSize size, qreal ratio) {
+    const int piece = assets::indexInFamily(id, "piece", assets::kPieceCount);
+    return piece >= 0 ? pieceBox(piece, ratio).size() : devicePixels(size, ratio);
 }
 
-// Drawn for the ratio, not scaled from another: as many pixels as the ratio asks, and
-// transparency still all or nothing.
-TEST(DrawnPictures, HaveThePixelsOfTheirRatioAndAllOrNothingEdges) {
-    for (const auto& [id, size] : allIds()) {
-        if (!assets::isDrawnByTheProgram(id))
-            continue;
-        for (const qreal ratio : kRatios) {
-            const QImage image = assets::drawnPicture(id, ratio);
-            EXPECT_EQ(image.size(), devicePixels(size, ratio)) << id << " at " << ratio;
-            EXPECT_EQ(image.devicePixelRatio(), ratio) << id;
-            const Alpha alpha = alphaOf(image.convertToFormat(QImage::Format_ARGB32));
+// Every picture is drawn for the ratio, not scaled from another: as many pixels as the ratio
+// asks, and transparency all or nothing, only in the pictures shown over other things. Ratio by
+// ratio, as a window asks: the maps are drawn for one ratio at a time.
+TEST(AssetPictures, EveryIdIsDrawnForEveryRatio) {
+    for (const qreal ratio : kRatios) {
+        for (const auto& [id, size] : allIds()) {
+            const QImage image = test::pictureById(id, ratio);
+            EXPECT_EQ(image.size(), sizeAt(id, size, ratio)) << id << " at " << ratio;
+            EXPECT_EQ(image.devicePixelRatio(), ratio) << id << " at " << ratio;
+            const Alpha alpha = alphaOf(image);
             EXPECT_EQ(alpha.partial, 0) << id << " at " << ratio;
             EXPECT_EQ(alpha.clear == 0, kOpaque.count(id) == 1) << id << " at " << ratio;
         }
@@ -78,26 +80,6 @@ TEST(AssetTable, IdsOfPiecesAndBallsHaveTwoDigits) {
     EXPECT_EQ(assets::pieceId(0), "piece_00");
     EXPECT_EQ(assets::pieceId(46), "piece_46");
     EXPECT_EQ(assets::ballId(10), "ball_10");
-}
-
-TEST(AssetPictures, TwiceSizeVersionsHaveTwiceThePixels) {
-    for (const auto& [id, size] : allIds()) {
-        EXPECT_EQ(shownPicture(id, 2).size(), size * 2) << id;
-    }
-}
-
-TEST(AssetPictures, TransparencyIsAllOrNothingAndOnlyWhereAllowed) {
-    for (const auto& [id, size] : allIds()) {
-        for (int scale : {1, 2}) {
-            const Alpha alpha = alphaOf(shownPicture(id, scale));
-            EXPECT_EQ(alpha.partial, 0) << id << " x" << scale;
-            if (kOpaque.count(id)) {
-                EXPECT_EQ(alpha.clear, 0) << id << " x" << scale;
-            } else {
-                EXPECT_GT(alpha.clear, 0) << id << " x" << scale;
-            }
-        }
-    }
 }
 
 TEST(AssetPictures, BlankMapIsWhite) {

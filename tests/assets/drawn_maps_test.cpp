@@ -138,24 +138,6 @@ TEST(DrawnMaps, NeighboursArePartedByALineOneMapPixelWide) {
     }
 }
 
-TEST(DrawnMaps, PicturesHaveThePixelsOfTheirRatio) {
-    const std::pair<std::string_view, QSize> maps[] = {{assets::kMapColored, {660, 580}},
-                                                       {assets::kMapBlank, {337, 338}}};
-    for (const qreal ratio : kRatios) {
-        for (const auto& [id, size] : maps) {
-            const QImage image = assets::mapPicture(id, ratio).toImage();
-            EXPECT_EQ(image.size(), devicePixels(size, ratio)) << id << " at " << ratio;
-            EXPECT_EQ(image.devicePixelRatio(), ratio) << id;
-        }
-        for (int i = 0; i < kCount; ++i) {
-            const QImage image = assets::piecePicture(i, ratio);
-            EXPECT_EQ(image.size(), pieceBox(i, ratio).size()) << "piece " << i << " at " << ratio;
-            EXPECT_EQ(image.devicePixelRatio(), ratio);
-            EXPECT_EQ(image.format(), QImage::Format_ARGB32_Premultiplied);
-        }
-    }
-}
-
 // A window moved to a screen of another ratio gets a map drawn for that one.
 TEST(DrawnMaps, CallersAskingTheSameRatioShareOneMap) {
     const platform::Picture first = assets::mapPicture(assets::kMapColored, 1.5);
