@@ -36,6 +36,20 @@ protected:
                dropped.top() == quiz::kPrefectures[piece].top && !dropped.isClickable();
     }
 
+    // A whole game: every piece dropped on its place, the clock ticking the given number of
+    // times after the first drop.
+    void playGame(int ticks) {
+        game.Command1_Click();
+        for (int placed = 0; placed < kPieces; ++placed) {
+            const std::int16_t current = game.state().currentPiece;
+            const quiz::PrefectureRow& p = quiz::kPrefectures[current];
+            game.Form_MouseMove(0, 0, p.left + p.width / 2.0f, p.top + p.height / 2.0f);
+            game.Image1_Click(current);
+            for (int tick = 0; placed == 0 && tick < ticks; ++tick)
+                game.Timer1_Timer();
+        }
+    }
+
     FakeBoard board;
     WatchingPlayer sound;
     test::ScriptedRandomSource random{7};
@@ -102,13 +116,7 @@ TEST_F(Rules, TheLastDropSoundsWhileItsPieceIsStillOnTheBoardAndThenEndsTheGame)
         for (const test::FakeImage& piece : board.pieces)
             placedPiecesShownAtLastSound += piece.isShown() && !piece.isClickable();
     };
-    game.Command1_Click();
-    for (int placed = 0; placed < kPieces; ++placed) {
-        const std::int16_t current = game.state().currentPiece;
-        const quiz::PrefectureRow& p = quiz::kPrefectures[current];
-        game.Form_MouseMove(0, 0, p.left + p.width / 2.0f, p.top + p.height / 2.0f);
-        game.Image1_Click(current);
-    }
+    playGame(0);
     EXPECT_EQ(sounds, kPieces);
     EXPECT_EQ(placedPiecesShownAtLastSound, kPieces) << "the board is cleared after the sound";
 
@@ -125,6 +133,46 @@ TEST_F(Rules, TheLastDropSoundsWhileItsPieceIsStillOnTheBoardAndThenEndsTheGame)
     EXPECT_TRUE(board.coins[0].isShown());
     EXPECT_EQ(board.times[0].caption(), " 0秒");
     EXPECT_EQ(board.command1.caption(), "スタート");
+}
+
+struct FinishCase {
+    int ticks;
+    const char* timeText;
+    bool earnsCoin;
+};
+
+std::ostream& operator<<(std::ostream& out, const FinishCase& c) {
+    return out << c.ticks << " ticks";
+}
+
+class FinishTable : public Rules, public testing::WithParamInterface<FinishCase> {};
+
+TEST_P(FinishTable, ShowsTheTimeAndEarnsACoinBelowThreeHundredSeconds) {
+    const FinishCase& c = GetParam();
+    playGame(c.ticks);
+    EXPECT_EQ(board.label1.caption(), c.timeText);
+    EXPECT_EQ(board.coins[0].isShown(), c.earnsCoin);
+    EXPECT_EQ(board.times[0].caption(), c.earnsCoin ? c.timeText : "");
+    EXPECT_EQ(game.state().coinSlot, c.earnsCoin ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Times, FinishTable,
+                         testing::Values(FinishCase{0, " 0秒", true},
+                                         FinishCase{299, " 299秒", true},
+                                         FinishCase{300, " 300秒", false},
+                                         // The clock stops at the top of its range.
+                                         FinishCase{40000, " 32767秒", false}));
+
+TEST_F(Rules, TheFifteenthFastFinishFillsTheLastSlotAndEveryLaterOneRewritesIt) {
+    for (int ticks = 1; ticks <= 16; ++ticks)
+        playGame(ticks);
+    for (std::int16_t slot = 0; slot < quiz::kCoinSlotCount; ++slot) {
+        EXPECT_TRUE(board.coins[slot].isShown()) << "slot " << slot;
+        const int ticks = slot < 14 ? slot + 1 : 16;
+        EXPECT_EQ(board.times[slot].caption(), " " + std::to_string(ticks) + "秒")
+            << "slot " << slot;
+    }
+    EXPECT_EQ(game.state().coinSlot, 14);
 }
 
 } // namespace

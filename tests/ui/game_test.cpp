@@ -457,52 +457,8 @@ TEST(Game, AsksEveryPrefectureOnceAndEndsAfterTheFortySeventhDrop) {
     std::sort(order.begin(), order.end());
     EXPECT_EQ(order, everyPiece);
     expectFinished(window, " 0秒");
-}
-
-struct FinishCase {
-    int ticks;
-    const char* timeText;
-    bool earnsCoin;
-};
-
-std::ostream& operator<<(std::ostream& out, const FinishCase& c) {
-    return out << c.ticks << " ticks";
-}
-
-class FinishTable : public testing::TestWithParam<FinishCase> {};
-
-TEST_P(FinishTable, ShowsTheTimeAndEarnsACoinBelowThreeHundredSeconds) {
-    const FinishCase& c = GetParam();
-    GameWindow window;
-    ASSERT_TRUE(window.playGame(c.ticks));
-    expectFinished(window, c.timeText);
-    EXPECT_EQ(window.plays().size(), static_cast<std::size_t>(kPieces));
-    EXPECT_EQ(shownCoins(window.form()), c.earnsCoin ? std::vector<int>{0} : std::vector<int>{});
-    EXPECT_EQ(window.form().Label3(0).caption(), c.earnsCoin ? c.timeText : "");
-    EXPECT_EQ(window.state().coinSlot, c.earnsCoin ? 1 : 0);
-}
-
-INSTANTIATE_TEST_SUITE_P(Times, FinishTable,
-                         testing::Values(FinishCase{0, " 0秒", true},
-                                         FinishCase{299, " 299秒", true},
-                                         FinishCase{300, " 300秒", false},
-                                         // The clock stops at the top of its range.
-                                         FinishCase{40000, " 32767秒", false}));
-
-TEST(Finish, FifteenthFastFinishFillsTheLastSlotAndEveryLaterOneRewritesIt) {
-    GameWindow window;
-    ui::Form1& form = window.form();
-    for (int game = 1; game <= 16; ++game) {
-        ASSERT_TRUE(window.playGame(game)) << "game " << game;
-    }
-    std::vector<int> everySlot(quiz::kCoinSlotCount);
-    std::iota(everySlot.begin(), everySlot.end(), 0);
-    EXPECT_EQ(shownCoins(form), everySlot);
-    for (std::int16_t slot = 0; slot < 14; ++slot) {
-        EXPECT_EQ(form.Label3(slot).caption(), " " + std::to_string(slot + 1) + "秒");
-    }
-    EXPECT_EQ(form.Label3(14).caption(), " 16秒");
-    EXPECT_EQ(window.state().coinSlot, 14);
+    EXPECT_EQ(shownCoins(window.form()), std::vector<int>{0});
+    EXPECT_EQ(window.form().Label3(0).caption(), " 0秒");
 }
 
 // ---- a pointer beyond what 16 bits of twips hold
