@@ -1,5 +1,6 @@
 #include "platform/sanitizer_build.h"
 #include "tests/e2e/main_window_session.h"
+#include "tests/e2e/map_times.h"
 #include "tests/e2e/piece_finder.h"
 #include "tests/e2e/program_run.h"
 #include "tests/e2e/screen.h"
@@ -29,6 +30,8 @@ constexpr auto kExitTimeout = 5s;
 
 TEST(StartUpOnScreen, TheTitleWindowRevealsTheTrailThenHandsOverToTheMainWindow) {
     movePointer({0, 0});
+    const MapTimes maps;
+    ASSERT_TRUE(maps.isListening());
     ProgramRun run;
     const auto title = waitForWindow(kTitleCaption, kWindowTimeout);
     ASSERT_TRUE(title.has_value());
@@ -44,23 +47,24 @@ TEST(StartUpOnScreen, TheTitleWindowRevealsTheTrailThenHandsOverToTheMainWindow)
 
     // A picture counts when the main window was not yet shown after it was taken.
     const auto deadline = run.startedAt() + kWindowTimeout;
-    std::chrono::steady_clock::time_point handOver;
-    while (std::chrono::steady_clock::now() < deadline) {
+    std::optional<WindowId> main;
+    while (!main && std::chrono::steady_clock::now() < deadline) {
         seen = grabScreen(kTitleClient);
-        if (windowShown(kMainCaption)) {
-            handOver = std::chrono::steady_clock::now();
+        main = shownWindow(kMainCaption);
+        if (main)
             break;
-        }
         const std::optional<int> step = titleStepShown(seen);
         ASSERT_TRUE(step.has_value()) << "after step " << steps.back();
         steps.push_back(*step);
     }
-    ASSERT_NE(handOver, std::chrono::steady_clock::time_point{}) << "the main window came";
+    ASSERT_TRUE(main.has_value()) << "the main window came";
+    const auto handOver = maps.mappedAt(*main);
+    ASSERT_TRUE(handOver.has_value()) << "the main window's map was noted";
     EXPECT_TRUE(std::ranges::is_sorted(steps)) << "no spot is covered again";
     EXPECT_LT(steps.front(), kTitleSteps) << "the reveal was seen under way";
     EXPECT_EQ(steps.back(), kTitleSteps) << "all spots and the globe were shown";
     EXPECT_GE(std::set<int>(steps.begin(), steps.end()).size(), 2u);
-    EXPECT_GE(handOver - run.startedAt(), kNominalHandOver)
+    EXPECT_GE(*handOver - run.startedAt(), kNominalHandOver)
         << "the hand-over waits for the whole animation";
 
     EXPECT_TRUE(waitUntil([] { return !windowShown(kTitleCaption); }, kWindowTimeout))

@@ -20,16 +20,6 @@ void xdotool(const QStringList& arguments) {
     EXPECT_EQ(result.exitCode, 0) << "xdotool " << arguments.join(' ').toStdString();
 }
 
-std::optional<WindowId> findShownWindow(const QString& caption) {
-    const QString exact = '^' + QRegularExpression::escape(caption) + '$';
-    const CommandResult result =
-        runCommand(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--name", exact});
-    const QStringList ids = QString::fromUtf8(result.output).split('\n', Qt::SkipEmptyParts);
-    if (result.exitCode != 0 || ids.isEmpty())
-        return std::nullopt;
-    return ids.first().toUInt();
-}
-
 int xwininfoField(const QString& info, const char* name) {
     const QRegularExpression field(QString::fromLatin1(name) + QStringLiteral(":\\s*(-?\\d+)"));
     const QRegularExpressionMatch match = field.match(info);
@@ -63,7 +53,7 @@ std::optional<WindowId> waitForWindow(const QString& caption, std::chrono::milli
     std::optional<WindowId> window;
     waitUntil(
         [&] {
-            window = findShownWindow(caption);
+            window = shownWindow(caption);
             if (!window)
                 meanwhile();
             return window.has_value();
@@ -72,8 +62,18 @@ std::optional<WindowId> waitForWindow(const QString& caption, std::chrono::milli
     return window;
 }
 
+std::optional<WindowId> shownWindow(const QString& caption) {
+    const QString exact = '^' + QRegularExpression::escape(caption) + '$';
+    const CommandResult result =
+        runCommand(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--name", exact});
+    const QStringList ids = QString::fromUtf8(result.output).split('\n', Qt::SkipEmptyParts);
+    if (result.exitCode != 0 || ids.isEmpty())
+        return std::nullopt;
+    return ids.first().toUInt();
+}
+
 bool windowShown(const QString& caption) {
-    return findShownWindow(caption).has_value();
+    return shownWindow(caption).has_value();
 }
 
 QRect clientRect(WindowId window) {

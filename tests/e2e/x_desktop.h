@@ -25,6 +25,8 @@ std::optional<WindowId> waitForWindow(
     const QString& caption, std::chrono::milliseconds timeout,
     const std::function<void()>& meanwhile = [] {});
 
+// The window with exactly this caption shown right now, if there is one.
+std::optional<WindowId> shownWindow(const QString& caption);
 // Whether a window with exactly this caption is shown right now.
 bool windowShown(const QString& caption);
 
