@@ -68,18 +68,22 @@ stop() {
 }
 
 # Nothing of the desktop the tests are run from is reachable: no display, compositor, sound
-# server or session bus of its own, and a runtime folder of the run's.
+# server or session bus of its own, and a runtime folder of the command's, which goes with it
+# along with what the buses and settings services the command started left there.
 run() {
     [ "${1:-}" = -- ] && shift
     unset DISPLAY XAUTHORITY WAYLAND_DISPLAY XDG_SESSION_TYPE PULSE_SERVER PULSE_RUNTIME_PATH \
         DBUS_SESSION_BUS_ADDRESS
-    export XDG_RUNTIME_DIR="$session"
+    mkdir -p -m 700 "$session"
+    command_runtime="$(mktemp -d "$session/run.XXXXXX")"
+    trap 'rm -rf "$command_runtime"' EXIT
+    export XDG_RUNTIME_DIR="$command_runtime"
     for server in ${servers//,/ }; do
         [ -f "$session/$server/env" ] ||
             { echo "the private $server server of this ctest run is not running" >&2; exit 1; }
         source "$session/$server/env"
     done
-    exec "$@"
+    "$@"
 }
 
 "$action" "$@"
