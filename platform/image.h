@@ -27,19 +27,9 @@ public:
     // The picture for the window's present pixel ratio.
     const QImage& picture() const;
 
-    bool isShown() const override { return !isHidden(); }
-    void setShown(bool shown) override { setHidden(!shown); }
     bool isClickable() const override { return clickable_; }
     void setClickable(bool clickable) override;
-    float left() const override { return Item::left(); }
-    float top() const override { return Item::top(); }
-    float width() const override { return Item::width(); }
-    float height() const override { return Item::height(); }
-    void setLeft(float left) override { moveTo(left, top()); }
-    void setTop(float top) override { moveTo(left(), top); }
-    void move(float left, float top) override { moveTo(left, top); }
 
-    bool takesPointer() const override { return clickable_; }
     void click() override { emit clicked(); }
     bool isGraphic() const override { return true; }
     void paint(QPainter& painter, qreal ratio) override;

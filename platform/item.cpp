@@ -11,23 +11,23 @@ Item::Item(Window& window, const TwipRect& box, Qt::CursorShape cursor)
     window.addItem(this);
 }
 
-void Item::setHidden(bool hidden) {
-    if (hidden == hidden_)
+void Item::setShown(bool shown) {
+    if (shown == shown_)
         return;
-    hidden_ = hidden;
+    shown_ = shown;
     window_.itemChanged(*this, QRect());
     // A widget tells of it only while its window is on the screen.
     if (window_.isVisible())
-        announce(hidden ? QAccessible::ObjectHide : QAccessible::ObjectShow);
+        announce(shown ? QAccessible::ObjectShow : QAccessible::ObjectHide);
 }
 
-void Item::moveTo(float left, float top) {
+void Item::move(float left, float top) {
     if (left == left_ && top == top_)
         return;
     const QRect before = deviceRect(window_.devicePixelRatioF());
     left_ = left;
     top_ = top;
-    if (!hidden_)
+    if (shown_)
         window_.itemChanged(*this, before);
 }
 
@@ -52,7 +52,7 @@ void Item::announce(QAccessible::Event change) {
 }
 
 void Item::changed() {
-    if (!hidden_)
+    if (shown_)
         window_.itemChanged(*this, QRect());
 }
 

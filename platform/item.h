@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/twips.h"
+#include "quiz/controls.h"
 
 #include <QAccessible>
 #include <QObject>
@@ -18,8 +19,9 @@ class Window;
 // twips included; it is drawn from the device pixel nearest to that place, at the size its box
 // had where it was created, so that whatever is drawn at one place in twips covers whatever
 // else is drawn there at every pixel ratio. Items are drawn in the order they were made, a later
-// one over an earlier one.
-class Item : public QObject {
+// one over an earlier one. It is the placed control that the game's rules see in its images and
+// labels.
+class Item : public QObject, public virtual quiz::ItemControl {
     Q_OBJECT
 
 public:
@@ -27,14 +29,14 @@ public:
 
     Window& window() const { return window_; }
 
-    bool isHidden() const { return hidden_; }
-    void setHidden(bool hidden);
+    bool isShown() const override { return shown_; }
+    void setShown(bool shown) override;
 
-    float left() const { return left_; }
-    float top() const { return top_; }
-    float width() const { return madeBox_.width; }
-    float height() const { return madeBox_.height; }
-    void moveTo(float left, float top);
+    float left() const override { return left_; }
+    float top() const override { return top_; }
+    float width() const override { return madeBox_.width; }
+    float height() const override { return madeBox_.height; }
+    void move(float left, float top) override;
 
     // In logical pixels, each edge on the nearest whole pixel: where a pointer finds it.
     QRect geometry() const;
@@ -44,7 +46,7 @@ public:
 
     Qt::CursorShape cursorShape() const { return cursor_; }
     // Whether a press over it lands on it, rather than on what lies beneath.
-    virtual bool takesPointer() const = 0;
+    virtual bool isClickable() const = 0;
     // A press and a release of the left button over it.
     virtual void click() {}
 
@@ -70,7 +72,7 @@ private:
     float top_;
     // Its box where it was made, whose size it keeps: its size in device pixels is that box's.
     TwipRect madeBox_;
-    bool hidden_ = false;
+    bool shown_ = true;
     Qt::CursorShape cursor_;
     QString name_;
     QString description_;

@@ -38,7 +38,7 @@ public:
     }
     QAccessible::State state() const override {
         QAccessible::State state;
-        state.invisible = item_->isHidden();
+        state.invisible = !item_->isShown();
         return state;
     }
     QRect rect() const override {

@@ -28,13 +28,10 @@ public:
     const LabelStyle& style() const { return style_; }
     QString text() const { return text_; }
 
-    bool isShown() const override { return !isHidden(); }
-    void setShown(bool shown) override { setHidden(!shown); }
     std::string caption() const override { return text().toStdString(); }
     void setCaption(const std::string& caption) override;
-    void move(float left, float top) override { moveTo(left, top); }
 
-    bool takesPointer() const override { return true; }
+    bool isClickable() const override { return true; }
     QString accessibleName() const override;
     bool isGraphic() const override { return false; }
     void paint(QPainter& painter, qreal ratio) override;

@@ -23,7 +23,7 @@ public:
     // The picture for the window's present pixel ratio.
     const Picture& picture() const;
 
-    bool takesPointer() const override { return false; }
+    bool isClickable() const override { return false; }
     bool isGraphic() const override { return true; }
     void paint(QPainter& painter, qreal ratio) override;
 

@@ -95,7 +95,7 @@ void Window::setPicture(PictureAtRatio source) {
 Item* Window::itemAt(QPointF at) const {
     const QPoint pixel = at.toPoint();
     for (auto item = items_.rbegin(); item != items_.rend(); ++item)
-        if (!(*item)->isHidden() && (*item)->takesPointer() && (*item)->geometry().contains(pixel))
+        if ((*item)->isShown() && (*item)->isClickable() && (*item)->geometry().contains(pixel))
             return *item;
     return nullptr;
 }
@@ -148,7 +148,7 @@ void Window::paintEvent(QPaintEvent* event) {
 
 void Window::paintItems(QPainter& painter, const QRect& pixels, qreal ratio) {
     for (Item* item : items_)
-        if (!item->isHidden() && item->deviceRect(ratio).intersects(pixels))
+        if (item->isShown() && item->deviceRect(ratio).intersects(pixels))
             item->paint(painter, ratio);
 }
 
@@ -172,8 +172,8 @@ void Window::mousePressEvent(QMouseEvent* event) {
 
 void Window::mouseReleaseEvent(QMouseEvent* event) {
     Item* pressed = std::exchange(pressed_, nullptr);
-    if (pressed && event->button() == Qt::LeftButton && !pressed->isHidden() &&
-        pressed->takesPointer() && pressed->geometry().contains(event->position().toPoint()))
+    if (pressed && event->button() == Qt::LeftButton && pressed->isShown() &&
+        pressed->isClickable() && pressed->geometry().contains(event->position().toPoint()))
         pressed->click();
 }
 

@@ -7,34 +7,38 @@
 // client area of the window; the real controls live in platform/, tests may use their own.
 namespace quiz {
 
-class ImageControl {
+// What every control placed on the window has: whether it shows, where it is and how big. Images
+// and labels inherit it virtually, so that a control made of a drawn item and an image (or a
+// label) has one ItemControl, which the drawn item implements for all its kinds at once.
+class ItemControl {
 public:
-    virtual ~ImageControl() = default;
+    virtual ~ItemControl() = default;
     // Visible: hidden means neither drawn nor hit.
     virtual bool isShown() const = 0;
     virtual void setShown(bool shown) = 0;
-    // Enabled: an image that is not clickable is still drawn; clicks and pointer moves pass
-    // through it.
-    virtual bool isClickable() const = 0;
-    virtual void setClickable(bool clickable) = 0;
     virtual float left() const = 0;
     virtual float top() const = 0;
     virtual float width() const = 0;
     virtual float height() const = 0;
-    virtual void setLeft(float left) = 0;
-    virtual void setTop(float top) = 0;
     // Moves without touching the size.
     virtual void move(float left, float top) = 0;
+
+    void setLeft(float left) { move(left, top()); }
+    void setTop(float top) { move(left(), top); }
 };
 
-class LabelControl {
+class ImageControl : public virtual ItemControl {
 public:
-    virtual ~LabelControl() = default;
-    virtual bool isShown() const = 0;
-    virtual void setShown(bool shown) = 0;
+    // Enabled: an image that is not clickable is still drawn; clicks and pointer moves pass
+    // through it.
+    virtual bool isClickable() const = 0;
+    virtual void setClickable(bool clickable) = 0;
+};
+
+class LabelControl : public virtual ItemControl {
+public:
     virtual std::string caption() const = 0; // UTF-8
     virtual void setCaption(const std::string& caption) = 0;
-    virtual void move(float left, float top) = 0;
 };
 
 class ButtonControl {

@@ -85,24 +85,24 @@ void Cright::Form_Load() {
     Timer1().setEnabled(true);
     Timer1().setInterval(kFirstInterval);
     for (std::int16_t i = 0; i <= kLastStep; ++i) {
-        Picture8(i).setHidden(true);
-        Picture1(i).setHidden(false);
+        Picture8(i).setShown(false);
+        Picture1(i).setShown(true);
     }
 }
 
 void Cright::Timer1_Timer() {
     if (frame_ <= kLastStep) {
         if (frame_ > 0)
-            Picture8(frame_ - 1).setHidden(true);
-        Picture8(frame_).setHidden(false);
-        Picture1(frame_).setHidden(true);
+            Picture8(frame_ - 1).setShown(false);
+        Picture8(frame_).setShown(true);
+        Picture1(frame_).setShown(false);
         Timer1().setInterval(intervalAfter(frame_));
         ++frame_;
         if (frame_ == layout::kStepCount)
             tellIdleOnceShown();
     }
     if (frame_ >= layout::kStepCount) {
-        Picture8(kLastStep).setHidden(false);
+        Picture8(kLastStep).setShown(true);
         ++frame_;
     }
     if (frame_ == kHandOverFrame)

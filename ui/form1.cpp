@@ -36,17 +36,13 @@ Form1::Form1(std::unique_ptr<quiz::SoundPlayer> sound, std::unique_ptr<quiz::Ran
     setPicture(mapAtRatio(assets::kMapColored));
     createControls();
 
-    quiz::GameControls controls;
-    for (std::int16_t i = 0; i < quiz::kPrefectureCount; ++i)
-        controls.Image1.set(i, &image1_(i));
-    for (std::int16_t i = 0; i < quiz::kCoinSlotCount; ++i) {
-        controls.Image2.set(i, &image2_(i));
-        controls.Label3.set(i, &label3_(i));
-    }
-    controls.Label1 = label1_;
-    controls.Label2 = label2_;
-    controls.Command1 = command1_;
-    controls.Timer1 = timer1_;
+    const quiz::GameControls controls{.Image1 = image1_,
+                                      .Image2 = image2_,
+                                      .Label3 = label3_,
+                                      .Label1 = label1_,
+                                      .Label2 = label2_,
+                                      .Command1 = command1_,
+                                      .Timer1 = timer1_};
     game_ = std::make_unique<quiz::Game>(controls, *sound_, *random_);
 
     connectHandlers();

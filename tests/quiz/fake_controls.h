@@ -11,22 +11,19 @@
 // a test reads what the rules did, captions in the order they were written.
 namespace test {
 
-class FakeImage : public quiz::ImageControl {
+// Shown, with its place and size as given.
+class FakeItem : public virtual quiz::ItemControl {
 public:
-    FakeImage() = default;
-    FakeImage(float left, float top, float width, float height)
+    FakeItem() = default;
+    FakeItem(float left, float top, float width, float height)
         : left_(left), top_(top), width_(width), height_(height) {}
 
     bool isShown() const override { return shown_; }
     void setShown(bool shown) override { shown_ = shown; }
-    bool isClickable() const override { return clickable_; }
-    void setClickable(bool clickable) override { clickable_ = clickable; }
     float left() const override { return left_; }
     float top() const override { return top_; }
     float width() const override { return width_; }
     float height() const override { return height_; }
-    void setLeft(float left) override { left_ = left; }
-    void setTop(float top) override { top_ = top; }
     void move(float left, float top) override {
         left_ = left;
         top_ = top;
@@ -34,22 +31,26 @@ public:
 
 private:
     bool shown_ = true;
-    bool clickable_ = true;
     float left_ = 0, top_ = 0, width_ = 0, height_ = 0;
 };
 
-class FakeLabel : public quiz::LabelControl {
+class FakeImage : public FakeItem, public quiz::ImageControl {
 public:
-    bool isShown() const override { return shown_; }
-    void setShown(bool shown) override { shown_ = shown; }
-    std::string caption() const override { return captions.empty() ? "" : captions.back(); }
-    void setCaption(const std::string& caption) override { captions.push_back(caption); }
-    void move(float, float) override {}
+    using FakeItem::FakeItem;
 
-    std::vector<std::string> captions;
+    bool isClickable() const override { return clickable_; }
+    void setClickable(bool clickable) override { clickable_ = clickable; }
 
 private:
-    bool shown_ = true;
+    bool clickable_ = true;
+};
+
+class FakeLabel : public FakeItem, public quiz::LabelControl {
+public:
+    std::string caption() const override { return captions.empty() ? "" : captions.back(); }
+    void setCaption(const std::string& caption) override { captions.push_back(caption); }
+
+    std::vector<std::string> captions;
 };
 
 class FakeButton : public quiz::ButtonControl {

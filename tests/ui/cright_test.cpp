@@ -93,8 +93,8 @@ TEST_F(CrightTest, LoadCoversEverySpotHidesEveryBallAndStartsTheClockAt50) {
     EXPECT_TRUE(title->Timer1().isEnabled());
     EXPECT_EQ(title->Timer1().interval(), 50);
     for (std::int16_t k = 0; k < kSteps; ++k) {
-        EXPECT_TRUE(title->Picture8(k).isHidden()) << k;
-        EXPECT_FALSE(title->Picture1(k).isHidden()) << k;
+        EXPECT_FALSE(title->Picture8(k).isShown()) << k;
+        EXPECT_TRUE(title->Picture1(k).isShown()) << k;
     }
 }
 
@@ -105,8 +105,8 @@ TEST_F(CrightTest, EachTickMovesTheBallUncoversASpotAndSlowsDown) {
         tick();
         const int shownBall = std::min(t, kSteps) - 1;
         for (std::int16_t k = 0; k < kSteps; ++k) {
-            EXPECT_EQ(!title->Picture8(k).isHidden(), k == shownBall) << "ball " << k;
-            EXPECT_EQ(title->Picture1(k).isHidden(), k < t) << "cover " << k;
+            EXPECT_EQ(title->Picture8(k).isShown(), k == shownBall) << "ball " << k;
+            EXPECT_EQ(title->Picture1(k).isShown(), k >= t) << "cover " << k;
         }
         EXPECT_EQ(title->Timer1().interval(), intervals[std::min(t, kSteps) - 1]);
         // The twelfth tick takes the frame from 11 straight to 13.

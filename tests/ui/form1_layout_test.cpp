@@ -53,7 +53,7 @@ Place placeOf(const QWidget& widget) {
 }
 
 Place placeOf(const platform::Item& item) {
-    return {item.geometry(), item.cursorShape(), !item.isHidden()};
+    return {item.geometry(), item.cursorShape(), item.isShown()};
 }
 
 struct ControlRow {
