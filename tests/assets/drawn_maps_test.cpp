@@ -151,7 +151,7 @@ TEST(DrawnMaps, PicturesHaveThePixelsOfTheirRatio) {
             const QImage image = assets::piecePicture(i, ratio);
             EXPECT_EQ(image.size(), pieceBox(i, ratio).size()) << "piece " << i << " at " << ratio;
             EXPECT_EQ(image.devicePixelRatio(), ratio);
-            EXPECT_EQ(image.format(), QImage::Format_ARGB32_Premultiplied);
+            EXPECT_EQ(image.format(), QImage::Format_Alpha8);
         }
     }
 }
