@@ -20,11 +20,12 @@ namespace assets {
 platform::Picture mapPicture(std::string_view id, qreal ratio);
 
 // Piece `index` (0..46) for a ratio: opaque black where its prefecture lies in its box,
-// transparent elsewhere (Format_ARGB32_Premultiplied, device pixel ratio `ratio`), cut from the
-// same raster of prefecture indices as mapPicture's coloured map at that ratio. Its box in device
-// pixels runs from twipsToDevicePixels(left, ratio) to twipsToDevicePixels(left + width, ratio)
-// (and the same for top/height) of quiz::kPrefectures[index], so that drawn with its top-left
-// there it covers its prefecture on the coloured map pixel for pixel. On the GUI thread.
+// transparent elsewhere (Format_Alpha8, which QPainter draws as black of that coverage, device
+// pixel ratio `ratio`), cut from the same raster of prefecture indices as mapPicture's coloured
+// map at that ratio. Its box in device pixels runs from twipsToDevicePixels(left, ratio) to
+// twipsToDevicePixels(left + width, ratio) (and the same for top/height) of
+// quiz::kPrefectures[index], so that drawn with its top-left there it covers its prefecture on the
+// coloured map pixel for pixel. On the GUI thread.
 QImage piecePicture(int index, qreal ratio);
 
 // The coin drawn to fill a size in device pixels (a coin slot is 480 x 450 twips, so 32 x 30 at

@@ -39,6 +39,10 @@ signals:
 
 private:
     MadeForRatio<QImage> picture_;
+    // A picture of coverage alone (a piece's, Format_Alpha8) keeps a quarter of the memory of a
+    // 32-bit one, but QPainter draws it several times slower: while the item takes the pointer, as
+    // the held piece dragged across the board does, it draws from a 32-bit copy.
+    MadeForRatio<QImage> whileClickable_;
     bool clickable_ = true;
 };
 

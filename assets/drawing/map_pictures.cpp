@@ -4,8 +4,6 @@
 
 #include <QList>
 
-#include <utility>
-
 namespace drawing {
 namespace {
 
@@ -52,9 +50,19 @@ QImage drawPieceMask(const MapRaster& raster, int index) {
     return mask;
 }
 
-QImage pieceFromMask(QImage mask) {
-    mask.setColorTable({qRgba(0, 0, 0, 0), qRgba(0, 0, 0, 255)});
-    return std::move(mask).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+// Coverage alone, a byte a pixel: QPainter draws an alpha-only picture as black of that
+// coverage, the same pixels as a 32-bit black one in a quarter of the memory, which the piece's
+// item keeps for the rest of the run.
+QImage pieceFromMask(const QImage& mask) {
+    QImage piece(mask.size(), QImage::Format_Alpha8);
+    for (int y = 0; y < mask.height(); ++y) {
+        const uchar* bits = mask.constScanLine(y);
+        uchar* coverage = piece.scanLine(y);
+        for (int x = 0; x < mask.width(); ++x)
+            coverage[x] = (bits[x >> 3] >> (x & 7)) & 1 ? 255 : 0; // the lowest bit leftmost
+    }
+    piece.setDevicePixelRatio(mask.devicePixelRatio());
+    return piece;
 }
 
 QImage drawPiece(const MapRaster& raster, int index) {

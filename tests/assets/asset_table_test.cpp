@@ -58,6 +58,10 @@ TEST(AssetPictures, EveryIdIsDrawnForEveryRatio) {
             const Alpha alpha = alphaOf(image);
             EXPECT_EQ(alpha.partial, 0) << id << " at " << ratio;
             EXPECT_EQ(alpha.clear == 0, kOpaque.count(id) == 1) << id << " at " << ratio;
+            // Pieces are kept for the whole run: a byte a pixel, coverage alone.
+            if (assets::indexInFamily(id, "piece", assets::kPieceCount) >= 0) {
+                EXPECT_EQ(image.format(), QImage::Format_Alpha8) << id << " at " << ratio;
+            }
         }
     }
 }
