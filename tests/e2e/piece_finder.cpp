@@ -67,8 +67,11 @@ std::optional<int> PieceFinder::recognise(const QImage& screen, QPoint at,
     QRect around;
     for (int piece = 0; piece < quiz::kPrefectureCount; ++piece)
         around |= QRect(at, boxSize(piece, ratio_));
-    const FreshInk ink = freshInk(screen, areaOf(around, screen), placed,
-                                  [&](QPoint p) { return leftOut.contains(p); });
+    // Without anything to leave out, no look at each pixel of the area for it.
+    std::function<bool(QPoint)> leftOutAt;
+    if (!leftOut.isEmpty())
+        leftOutAt = [&](QPoint p) { return leftOut.contains(p); };
+    const FreshInk ink = freshInk(screen, areaOf(around, screen), placed, leftOutAt);
     std::vector<int> good;
     for (int piece = 0; piece < quiz::kPrefectureCount; ++piece)
         if (overlap(ink, piece, at) >= kGoodMatch)
