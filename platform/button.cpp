@@ -1,5 +1,6 @@
 #include "platform/button.h"
 
+#include "platform/caption_fit.h"
 #include "platform/placement.h"
 #include "platform/window.h"
 
@@ -7,8 +8,9 @@
 
 namespace platform {
 
-Button::Button(QWidget* parent, const TwipRect& box, const QString& caption, const QColor& face)
-    : QPushButton(caption, parent), face_(face) {
+Button::Button(QWidget* parent, const TwipRect& box, const QString& caption, const QColor& face,
+               const QColor& text)
+    : QPushButton(caption, parent), face_(face), text_(text) {
     setGeometry(pixelRect(box));
     setMouseTracking(true);
 }
@@ -31,7 +33,8 @@ void Button::paintEvent(QPaintEvent*) {
     painter.setPen(dark);
     painter.drawLine(face.bottomLeft(), face.bottomRight());
     painter.drawLine(face.topRight(), face.bottomRight());
-    painter.setPen(palette().color(QPalette::ButtonText));
+    painter.setPen(text_);
+    painter.setFont(fittedFont(font(), text(), {face, roomInsideEdge(face), Qt::AlignHCenter}));
     painter.drawText(face.translated(down ? 1 : 0, down ? 1 : 0), Qt::AlignCenter, text());
     if (hasFocus()) {
         painter.setPen(QPen(Qt::black, 1, Qt::DotLine));

@@ -8,12 +8,14 @@
 
 namespace platform {
 
-// A graphical button: its face is filled with its own colour and the caption is centred on it.
+// A graphical button: its face is filled with its own colour and the caption is centred on it,
+// in a colour that reads on that face, in the desktop's font or smaller where that does not fit.
 class Button : public QPushButton, public quiz::ButtonControl {
     Q_OBJECT
 
 public:
-    Button(QWidget* parent, const TwipRect& box, const QString& caption, const QColor& face);
+    Button(QWidget* parent, const TwipRect& box, const QString& caption, const QColor& face,
+           const QColor& text);
 
     QColor faceColour() const { return face_; }
 
@@ -26,6 +28,7 @@ protected:
 
 private:
     QColor face_;
+    QColor text_;
 };
 
 } // namespace platform

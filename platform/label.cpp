@@ -1,5 +1,6 @@
 #include "platform/label.h"
 
+#include "platform/caption_fit.h"
 #include "platform/window.h"
 
 #include <QPainter>
@@ -12,6 +13,12 @@ namespace platform {
 Label::Label(Window& window, const TwipRect& box, const LabelStyle& style)
     : Item(window, box, Qt::ArrowCursor), style_(style),
       drawn_([this](qreal ratio) { return drawnAt(ratio); }) {}
+
+void Label::setStyle(const LabelStyle& style) {
+    style_ = style;
+    drawn_.forget();
+    changed();
+}
 
 void Label::setCaption(const std::string& caption) {
     const QString text = QString::fromStdString(caption);
@@ -53,13 +60,18 @@ QImage Label::drawnAt(qreal ratio) const {
         return drawn;
     const QSizeF size = QSizeF(box.size()) / ratio;
     const qreal inset = style_.border ? 1 : 0;
+    const QRectF inside(QPointF(0, 0), size);
+    const QFont font =
+        fittedFont(window().font(), text_,
+                   {inside.adjusted(inset, 0, -inset, 0),
+                    style_.border ? roomInsideEdge(inside) : inside, style_.alignment});
     painter.scale(ratio, ratio);
-    painter.setFont(window().font());
+    painter.setFont(font);
     painter.setPen(style_.text);
     // Laid out in the font and at the scale it is drawn at, so that its size is known.
     QStaticText text(text_);
     text.setTextFormat(Qt::PlainText);
-    text.prepare(painter.transform(), window().font());
+    text.prepare(painter.transform(), font);
     const QSizeF textSize = text.size();
     const qreal x =
         style_.alignment & Qt::AlignHCenter ? (size.width() - textSize.width()) / 2 : inset;

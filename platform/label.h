@@ -18,7 +18,8 @@ struct LabelStyle {
 };
 
 // An opaque label: it fills its rectangle with its background colour and draws its caption
-// over it, centred vertically. It takes the clicks over it and does nothing with them.
+// over it, centred vertically, in the window's font or smaller where that does not fit. It takes
+// the clicks over it and does nothing with them.
 class Label : public Item, public quiz::LabelControl {
     Q_OBJECT
 
@@ -26,6 +27,8 @@ public:
     Label(Window& window, const TwipRect& box, const LabelStyle& style);
 
     const LabelStyle& style() const { return style_; }
+    // Also for a change of the window's font, which it is drawn again in.
+    void setStyle(const LabelStyle& style);
     QString text() const { return text_; }
 
     std::string caption() const override { return text().toStdString(); }

@@ -18,6 +18,16 @@ platform::TwipRect pieceBox(const quiz::PrefectureRow& row) {
     return {row.left, row.top, row.width, row.height};
 }
 
+// The count and the coins' times stand on the window's colour and follow the desktop's scheme
+// with it; the name tag's face is fixed, and so is the colour of its text.
+platform::LabelStyle onTheWindow() {
+    return {windowColour(), windowTextColour()};
+}
+
+platform::LabelStyle nameTag() {
+    return {layout::kLightYellow, layout::kTextOnFaces, true, Qt::AlignHCenter};
+}
+
 platform::PictureAtRatio mapAtRatio(std::string_view id) {
     return [id](qreal ratio) { return assets::mapPicture(id, ratio); };
 }
@@ -62,19 +72,19 @@ void Form1::createControls() {
                            *this, pieceBox(quiz::kPrefectures[i]),
                            [i](QSize, qreal ratio) { return assets::piecePicture(i, ratio); },
                            Qt::CrossCursor));
-    label2_ = new platform::Label(*this, layout::kLabel2, {windowColour(), windowTextColour()});
+    label2_ = new platform::Label(*this, layout::kLabel2, onTheWindow());
     for (std::int16_t i = 0; i < quiz::kCoinSlotCount; ++i)
         image2_.set(i, new platform::Image(*this, layout::kCoinSlots[i].coin, &assets::coinPicture,
                                            Qt::ArrowCursor));
     for (std::int16_t i = 0; i < quiz::kCoinSlotCount; ++i)
-        label3_.set(i, new platform::Label(*this, layout::kCoinSlots[i].time,
-                                           {windowColour(), windowTextColour()}));
-    label1_ = new platform::Label(
-        *this, layout::kLabel1, {layout::kLightYellow, windowTextColour(), true, Qt::AlignHCenter});
-    command1_ = new platform::Button(
-        this, layout::kCommand1, QString::fromUtf8(layout::kCommand1Caption), layout::kLightYellow);
-    command2_ = new platform::Button(
-        this, layout::kCommand2, QString::fromUtf8(layout::kCommand2Caption), layout::kLightGreen);
+        label3_.set(i, new platform::Label(*this, layout::kCoinSlots[i].time, onTheWindow()));
+    label1_ = new platform::Label(*this, layout::kLabel1, nameTag());
+    command1_ =
+        new platform::Button(this, layout::kCommand1, QString::fromUtf8(layout::kCommand1Caption),
+                             layout::kLightYellow, layout::kTextOnFaces);
+    command2_ =
+        new platform::Button(this, layout::kCommand2, QString::fromUtf8(layout::kCommand2Caption),
+                             layout::kLightGreen, layout::kTextOnFaces);
     const platform::PictureBoxStyle boxStyle{windowColour(), true};
     picture1_ =
         new platform::PictureBox(this, layout::kPicture1, mapAtRatio(assets::kMapBlank), boxStyle);
@@ -82,11 +92,27 @@ void Form1::createControls() {
                                          boxStyle);
     picture1_->hide();
     picture2_->hide();
-    command3_ = new platform::Button(
-        this, layout::kCommand3, QString::fromUtf8(layout::kCommand3Caption), layout::kLightGreen);
+    command3_ =
+        new platform::Button(this, layout::kCommand3, QString::fromUtf8(layout::kCommand3Caption),
+                             layout::kLightGreen, layout::kTextOnFaces);
     setTabOrder(command1_, command2_);
     setTabOrder(command2_, command3_);
     timer1_ = new platform::Timer(this, layout::kClockInterval, false);
+}
+
+// The desktop's scheme or font changed while the game runs: the labels are drawn again in them.
+// The buttons and the window read both whenever they paint.
+void Form1::changeEvent(QEvent* event) {
+    Window::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange)
+        styleLabels();
+}
+
+void Form1::styleLabels() {
+    label1_->setStyle(nameTag());
+    label2_->setStyle(onTheWindow());
+    for (std::int16_t i = 0; i < quiz::kCoinSlotCount; ++i)
+        label3_(i).setStyle(onTheWindow());
 }
 
 void Form1::connectHandlers() {

@@ -39,8 +39,12 @@ public:
 
     const quiz::QuizState& state() const { return game_->state(); }
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void createControls();
+    void styleLabels();
     void connectHandlers();
     void describeForScreenReaders();
     void Command2_Click();

@@ -16,6 +16,8 @@ inline constexpr platform::TwipRect kClientArea = {2655, 825, 9660, 9180};
 
 inline const QColor kLightYellow(255, 255, 128);
 inline const QColor kLightGreen(192, 255, 192);
+// The captions on those faces: fixed like the faces, so that they read in any desktop scheme.
+inline const QColor kTextOnFaces(Qt::black);
 
 inline constexpr platform::TwipRect kCommand1 = {225, 150, 945, 390};
 inline constexpr platform::TwipRect kCommand2 = {1395, 150, 675, 390};

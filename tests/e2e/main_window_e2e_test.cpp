@@ -133,7 +133,7 @@ TEST_F(MainWindowOnScreen, ButtonCaptionsAreDrawnInJapanese) {
         const QRect box = pixelRect(button.box);
         const QRect inner = QRect(QPoint(0, 0), box.size()).adjusted(5, 5, -5, -5);
         const QImage onScreen = seen.copy(box).copy(inner);
-        platform::Button reference(nullptr, button.box, caption, button.face);
+        platform::Button reference(nullptr, button.box, caption, button.face, layout::kTextOnFaces);
         const QImage expected = reference.grab().toImage().convertToFormat(QImage::Format_RGB32);
         EXPECT_GE(shareAlike(onScreen, expected.copy(inner), QRect(QPoint(0, 0), inner.size())),
                   0.98)
