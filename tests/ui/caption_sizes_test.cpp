@@ -1,3 +1,4 @@
+#include "quiz/prefecture_table.h"
 #include "tests/ui/drawn_captions.h"
 
 #include <QApplication>
@@ -6,6 +7,9 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
 
 namespace {
 
@@ -40,6 +44,14 @@ double outlineWidth(const QFont& font, const QString& caption) {
     return glyphs.boundingRect().width();
 }
 
+// The widest name the name tag shows.
+std::string widestName() {
+    const auto characters = [](const quiz::PrefectureRow& row) {
+        return QString::fromUtf8(row.name).size();
+    };
+    return std::ranges::max(quiz::kPrefectures, {}, characters).name;
+}
+
 // The desktop's font size changes, as a platform theme hands it to Qt, from 8 to 16 points while
 // a game is under way. Every caption stays inside its control and clear of the two pixel columns
 // just inside each edge of its face; those that fit in the desktop's size are drawn in it.
@@ -47,6 +59,7 @@ TEST(CaptionSizes, EveryCaptionLiesInsideItsControlAtEveryDesktopFontSize) {
     test::GameWindow game;
     ASSERT_TRUE(test::startAnotherGame(game, 42));
     ui::Form1& form = game.form();
+    form.Label1().setCaption(widestName());
     const QStringList captions = {form.Command1().text(), form.Command2().text(),
                                   form.Command3().text(), form.Label1().text()};
     for (int points = 8; points <= 16; ++points) {
