@@ -58,7 +58,7 @@ TEST(StartUpOnScreen, TheTitleWindowRevealsTheTrailThenHandsOverToTheMainWindow)
         steps.push_back(*step);
     }
     ASSERT_TRUE(main.has_value()) << "the main window came";
-    const auto handOver = maps.mappedAt(*main);
+    const auto handOver = maps.mappedAt(*main, kWindowTimeout);
     ASSERT_TRUE(handOver.has_value()) << "the main window's map was noted";
     EXPECT_TRUE(std::ranges::is_sorted(steps)) << "no spot is covered again";
     EXPECT_LT(steps.front(), kTitleSteps) << "the reveal was seen under way";
