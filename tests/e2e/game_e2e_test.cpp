@@ -70,14 +70,7 @@ TEST_F(GameOnScreen, CorrectDropsSnapIntoPlaceAndTheirSoundReachesTheAudioServer
     ASSERT_TRUE(piece.has_value());
     // The start loads the sound module, which then connects to the sound server.
     ASSERT_TRUE(waitForSoundClient(session_.run().processId(), kSoundServerTimeout));
-    const auto dropListening = [&] {
-        const std::vector<std::int16_t> heard = game_.dropOnItsPlaceListening(*piece);
-        placed.push_back(*piece);
-        game_.expectPlaced(placed);
-        piece = game_.newPiece(placed);
-        EXPECT_TRUE(piece.has_value()) << "a new piece at the start spot";
-        return heard;
-    };
+    const auto dropListening = [&] { return game_.dropListeningForTheNext(piece, placed); };
 
     // No sound file in the working folder: the built-in chime.
     const std::vector<std::int16_t> heardFirst = dropListening();
@@ -85,23 +78,15 @@ TEST_F(GameOnScreen, CorrectDropsSnapIntoPlaceAndTheirSoundReachesTheAudioServer
     EXPECT_NE(*piece, placed.front());
     EXPECT_TRUE(heardNotes(heardFirst, SoundRecorder::kRate, chimeNotes_)) << "the chime was heard";
 
-    // A sound file put there while the game runs is played from the next drop on, or, when it
-    // is not read within the player's short wait, from the drop after.
+    // A sound file put there while the game runs is played from the next drop on.
     std::vector<double> before = chimeNotes_;
     for (const OwnSound& own : kOwnSounds) {
         ASSERT_TRUE(session_.run().putFile(QStringLiteral("seikai2.wav"),
                                            toneWav(own.frequency, 0.3, own.format)));
         const std::vector<double> ownTone = {own.frequency};
-        std::vector<std::int16_t> heard = dropListening();
-        ASSERT_TRUE(piece.has_value());
-        if (!heardNotes(heard, SoundRecorder::kRate, ownTone)) {
-            EXPECT_TRUE(heardNotes(heard, SoundRecorder::kRate, before))
-                << "not yet the " << own.what << " file, but the sound from before";
-            heard = dropListening();
-            ASSERT_TRUE(piece.has_value());
-        }
-        EXPECT_TRUE(heardNotes(heard, SoundRecorder::kRate, ownTone))
+        EXPECT_TRUE(heardAtThisDropOrTheNext(dropListening, SoundRecorder::kRate, before, ownTone))
             << "the " << own.what << " file was heard";
+        ASSERT_TRUE(piece.has_value());
         before = ownTone;
     }
 }
