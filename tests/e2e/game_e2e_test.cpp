@@ -95,9 +95,13 @@ TEST_F(GameOnScreen, TheSoundComesBackAfterTheSoundServerRestarts) {
     std::vector<int> placed;
     std::optional<int> piece = game_.start();
     ASSERT_TRUE(piece.has_value());
-    game_.dropOnItsPlaceListening(*piece);
-    placed.push_back(*piece);
-    piece = game_.newPiece(placed);
+    // Connected and heard before the server goes, so that what is heard after it is back comes
+    // from a connection made anew, not from a first one that came late.
+    ASSERT_TRUE(waitForSoundClient(session_.run().processId(), kSoundServerTimeout))
+        << "the program never came to the sound server";
+    EXPECT_TRUE(
+        heardNotes(game_.dropListeningForTheNext(piece, placed), SoundRecorder::kRate, chimeNotes_))
+        << "the chime was heard before the restart";
     ASSERT_TRUE(piece.has_value());
 
     // While the server is gone the game goes on as before, silently.
