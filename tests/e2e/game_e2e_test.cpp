@@ -1,5 +1,4 @@
 #include "audio/default_chime.h"
-#include "platform/sanitizer_build.h"
 #include "tests/e2e/game_play.h"
 #include "tests/e2e/main_window_session.h"
 #include "tests/e2e/piece_finder.h"
@@ -60,11 +59,10 @@ TEST_F(GameOnScreen, AStartShowsAPieceThatFollowsThePointer) {
     }
 }
 
+// What is heard is judged note by note, in the plain build only (tests/e2e/CMakeLists.txt): the
+// sanitizers slow the decoding and the feeding of the sound server enough to change what comes
+// out.
 TEST_F(GameOnScreen, CorrectDropsSnapIntoPlaceAndTheirSoundReachesTheAudioServer) {
-    // What is heard is judged note by note: the sanitizers slow the decoding and the feeding of
-    // the sound server enough to change what comes out. The plain build judges it.
-    if (platform::kAddressSanitizerBuild)
-        GTEST_SKIP() << "the sound in real time is judged in the plain build";
     std::vector<int> placed;
     std::optional<int> piece = game_.start();
     ASSERT_TRUE(piece.has_value());
