@@ -11,10 +11,11 @@ here="$(cd "$(dirname "$0")/.." && pwd)"
 fail() { echo "FAIL ($suite): $*" >&2; exit 1; }
 
 # The tests of the package's build tree that run in the root, after the build's own unit and
-# widget tests (a ctest regular expression): a game played with real pointer events and its
-# sound heard, and the game on a Wayland compositor scaled by 1.5, whose scale Qt takes from 6.5
-# on. A test that needs more packages names them in tools/debian-root.sh.
-root_tests='^(e2e_main_window_test|e2e_wayland_fractional_test)$'
+# widget tests: a game played with real pointer events and its sound heard, and the game on a
+# Wayland compositor scaled by 1.5, whose scale Qt takes from 6.5 on. Each must run and pass; the
+# build registers the second only where it finds what it needs. A test that needs more packages
+# names them in tools/debian-root.sh.
+root_tests=(e2e_main_window_test e2e_wayland_fractional_test)
 
 tarball="$("$here/tools/debian-root.sh" "$suite")"
 work="$(mktemp -d "/var/tmp/todofuken-$suite.XXXXXX")"
@@ -34,9 +35,9 @@ echo "--- $suite: lintian on the source package and the binaries (info tags are 
 in_root sh -c 'lintian --pedantic --display-info --fail-on error,warning /build/*.changes' ||
     fail "lintian"
 
-echo "--- $suite: tests in the package's build tree: $root_tests"
-in_root sh -c 'ctest --test-dir /build/todofuken/obj-* --output-on-failure -R "$1"' sh \
-    "$root_tests" || fail "tests in the build tree"
+echo "--- $suite: tests in the package's build tree: ${root_tests[*]}"
+in_root sh -c 'cd /build/todofuken && tools/run-named-tests.sh obj-* "$@"' sh "${root_tests[@]}" ||
+    fail "tests in the build tree"
 
 echo "--- $suite: autopkgtest, the package installed in the root"
 in_root sh -c 'autopkgtest /build/*.changes -- null' || fail "autopkgtest"

@@ -1,5 +1,4 @@
 #include "audio/default_chime.h"
-#include "platform/sanitizer_build.h"
 #include "tests/e2e/game_play.h"
 #include "tests/e2e/main_window_session.h"
 #include "tests/e2e/piece_finder.h"
@@ -60,24 +59,16 @@ TEST_F(GameOnScreen, AStartShowsAPieceThatFollowsThePointer) {
     }
 }
 
+// What is heard is judged note by note, in the plain build only (tests/e2e/CMakeLists.txt): the
+// sanitizers slow the decoding and the feeding of the sound server enough to change what comes
+// out.
 TEST_F(GameOnScreen, CorrectDropsSnapIntoPlaceAndTheirSoundReachesTheAudioServer) {
-    // What is heard is judged note by note: the sanitizers slow the decoding and the feeding of
-    // the sound server enough to change what comes out. The plain build judges it.
-    if (platform::kAddressSanitizerBuild)
-        GTEST_SKIP() << "the sound in real time is judged in the plain build";
     std::vector<int> placed;
     std::optional<int> piece = game_.start();
     ASSERT_TRUE(piece.has_value());
     // The start loads the sound module, which then connects to the sound server.
     ASSERT_TRUE(waitForSoundClient(session_.run().processId(), kSoundServerTimeout));
-    const auto dropListening = [&] {
-        const std::vector<std::int16_t> heard = game_.dropOnItsPlaceListening(*piece);
-        placed.push_back(*piece);
-        game_.expectPlaced(placed);
-        piece = game_.newPiece(placed);
-        EXPECT_TRUE(piece.has_value()) << "a new piece at the start spot";
-        return heard;
-    };
+    const auto dropListening = [&] { return game_.dropListeningForTheNext(piece, placed); };
 
     // No sound file in the working folder: the built-in chime.
     const std::vector<std::int16_t> heardFirst = dropListening();
@@ -85,23 +76,15 @@ TEST_F(GameOnScreen, CorrectDropsSnapIntoPlaceAndTheirSoundReachesTheAudioServer
     EXPECT_NE(*piece, placed.front());
     EXPECT_TRUE(heardNotes(heardFirst, SoundRecorder::kRate, chimeNotes_)) << "the chime was heard";
 
-    // A sound file put there while the game runs is played from the next drop on, or, when it
-    // is not read within the player's short wait, from the drop after.
+    // A sound file put there while the game runs is played from the next drop on.
     std::vector<double> before = chimeNotes_;
     for (const OwnSound& own : kOwnSounds) {
         ASSERT_TRUE(session_.run().putFile(QStringLiteral("seikai2.wav"),
                                            toneWav(own.frequency, 0.3, own.format)));
         const std::vector<double> ownTone = {own.frequency};
-        std::vector<std::int16_t> heard = dropListening();
-        ASSERT_TRUE(piece.has_value());
-        if (!heardNotes(heard, SoundRecorder::kRate, ownTone)) {
-            EXPECT_TRUE(heardNotes(heard, SoundRecorder::kRate, before))
-                << "not yet the " << own.what << " file, but the sound from before";
-            heard = dropListening();
-            ASSERT_TRUE(piece.has_value());
-        }
-        EXPECT_TRUE(heardNotes(heard, SoundRecorder::kRate, ownTone))
+        EXPECT_TRUE(heardAtThisDropOrTheNext(dropListening, SoundRecorder::kRate, before, ownTone))
             << "the " << own.what << " file was heard";
+        ASSERT_TRUE(piece.has_value());
         before = ownTone;
     }
 }
@@ -110,9 +93,13 @@ TEST_F(GameOnScreen, TheSoundComesBackAfterTheSoundServerRestarts) {
     std::vector<int> placed;
     std::optional<int> piece = game_.start();
     ASSERT_TRUE(piece.has_value());
-    game_.dropOnItsPlaceListening(*piece);
-    placed.push_back(*piece);
-    piece = game_.newPiece(placed);
+    // Connected and heard before the server goes, so that what is heard after it is back comes
+    // from a connection made anew, not from a first one that came late.
+    ASSERT_TRUE(waitForSoundClient(session_.run().processId(), kSoundServerTimeout))
+        << "the program never came to the sound server";
+    EXPECT_TRUE(
+        heardNotes(game_.dropListeningForTheNext(piece, placed), SoundRecorder::kRate, chimeNotes_))
+        << "the chime was heard before the restart";
     ASSERT_TRUE(piece.has_value());
 
     // While the server is gone the game goes on as before, silently.

@@ -62,6 +62,18 @@ std::vector<std::int16_t> GamePlay::dropOnItsPlaceListening(int piece) {
     return recorder.recordOneSound(kSoundTimeout);
 }
 
+std::vector<std::int16_t> GamePlay::dropListeningForTheNext(std::optional<int>& piece,
+                                                            std::vector<int>& placed) {
+    if (!piece)
+        return {};
+    const std::vector<std::int16_t> heard = dropOnItsPlaceListening(*piece);
+    placed.push_back(*piece);
+    expectPlaced(placed);
+    piece = newPiece(placed);
+    EXPECT_TRUE(piece.has_value()) << "a new piece at the start spot";
+    return heard;
+}
+
 void GamePlay::expectPlaced(const std::vector<int>& placed) {
     const int piece = placed.back();
     const std::vector<int> others(placed.begin(), placed.end() - 1);

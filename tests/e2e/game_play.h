@@ -36,6 +36,11 @@ public:
     std::vector<std::int16_t> dropOnItsPlaceListening(int piece);
     // Expects the last of the placed pieces on its place.
     void expectPlaced(const std::vector<int>& placed);
+    // Drops the piece on its place, adds it to the placed ones, expects it there and waits for
+    // the next, which becomes the piece; gives what the audio server played at the drop. With no
+    // piece, as when none came, nothing is dropped and nothing heard.
+    std::vector<std::int16_t> dropListeningForTheNext(std::optional<int>& piece,
+                                                      std::vector<int>& placed);
 
     const PieceFinder& finder() const { return finder_; }
 

@@ -26,12 +26,12 @@ MapTimes::~MapTimes() {
     xcb_disconnect(connection_);
 }
 
-std::optional<std::chrono::steady_clock::time_point> MapTimes::mappedAt(WindowId window) const {
-    const std::scoped_lock lock(mutex_);
-    const auto found = mapped_.find(window);
-    if (found == mapped_.end())
+std::optional<std::chrono::steady_clock::time_point>
+MapTimes::mappedAt(WindowId window, std::chrono::milliseconds timeout) const {
+    std::unique_lock lock(mutex_);
+    if (!noted_.wait_for(lock, timeout, [&] { return mapped_.contains(window); }))
         return std::nullopt;
-    return found->second;
+    return mapped_.at(window);
 }
 
 // Waits on the connection, waking a few times a second to see whether to stop.
@@ -42,8 +42,11 @@ void MapTimes::noteMaps(const std::stop_token& stop) {
             const auto now = std::chrono::steady_clock::now();
             if ((event->response_type & 0x7f) == XCB_MAP_NOTIFY) {
                 const auto* map = reinterpret_cast<const xcb_map_notify_event_t*>(event);
-                const std::scoped_lock lock(mutex_);
-                mapped_.try_emplace(map->window, now);
+                {
+                    const std::scoped_lock lock(mutex_);
+                    mapped_.try_emplace(map->window, now);
+                }
+                noted_.notify_all();
             }
             std::free(event);
         }

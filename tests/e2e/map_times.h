@@ -5,6 +5,7 @@
 #include <xcb/xcb.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -25,7 +26,10 @@ public:
 
     // Whether it listens: false when the X server could not be reached.
     bool isListening() const { return listening_; }
-    std::optional<std::chrono::steady_clock::time_point> mappedAt(WindowId window) const;
+    // When the window was mapped, once the notice of it has come, within the timeout: a window
+    // seen mapped was noticed, but the notice may still be on its way to the listening thread.
+    std::optional<std::chrono::steady_clock::time_point>
+    mappedAt(WindowId window, std::chrono::milliseconds timeout) const;
 
 private:
     void noteMaps(const std::stop_token& stop);
@@ -33,6 +37,7 @@ private:
     xcb_connection_t* connection_;
     bool listening_ = false;
     mutable std::mutex mutex_;
+    mutable std::condition_variable noted_;
     std::map<WindowId, std::chrono::steady_clock::time_point> mapped_;
     std::jthread listener_; // last: it uses the members above
 };

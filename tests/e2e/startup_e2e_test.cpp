@@ -1,4 +1,3 @@
-#include "platform/sanitizer_build.h"
 #include "tests/e2e/main_window_session.h"
 #include "tests/e2e/map_times.h"
 #include "tests/e2e/piece_finder.h"
@@ -58,7 +57,7 @@ TEST(StartUpOnScreen, TheTitleWindowRevealsTheTrailThenHandsOverToTheMainWindow)
         steps.push_back(*step);
     }
     ASSERT_TRUE(main.has_value()) << "the main window came";
-    const auto handOver = maps.mappedAt(*main);
+    const auto handOver = maps.mappedAt(*main, kWindowTimeout);
     ASSERT_TRUE(handOver.has_value()) << "the main window's map was noted";
     EXPECT_TRUE(std::ranges::is_sorted(steps)) << "no spot is covered again";
     EXPECT_LT(steps.front(), kTitleSteps) << "the reveal was seen under way";
@@ -189,12 +188,11 @@ std::ostream& operator<<(std::ostream& out, Hang hang) {
 
 class EndingWhileHung : public testing::TestWithParam<std::tuple<Hang, Ending>> {};
 
-// The sanitizer build checks for leaks as it ends, which takes a while of its own: there the end
-// must come, and the plain build judges that it comes at once.
-constexpr auto kQuickExit = platform::kAddressSanitizerBuild ? kExitTimeout : 1s;
-
 // Starting a game loads the sound module, which reads the sound file ahead of the first drop and
-// connects to the sound server, each on a thread of its own.
+// connects to the sound server, each on a thread of its own. Neither hang ends while the test
+// waits: the read never returns, and the sound client gives up on a server that does not answer
+// only after 30 seconds. So a program whose end waits on one does not end in time, and one that
+// ends at once does, the sanitizer build's leak check included.
 TEST_P(EndingWhileHung, TheMainWindowEndsTheProgramAtOnceWhateverTheSoundWaitsOn) {
     const Hang hang = std::get<Hang>(GetParam());
     const Ending ending = std::get<Ending>(GetParam());
@@ -219,7 +217,7 @@ TEST_P(EndingWhileHung, TheMainWindowEndsTheProgramAtOnceWhateverTheSoundWaitsOn
         << "the sound module did not get as far as the hang";
 
     ASSERT_TRUE(end(session->window(), ending));
-    ASSERT_TRUE(session->run().waitForExit(kQuickExit)) << "the program did not end in time";
+    ASSERT_TRUE(session->run().waitForExit(kExitTimeout)) << "the program did not end in time";
     EXPECT_FALSE(session->run().crashed());
     EXPECT_EQ(session->run().exitCode(), 0);
 }

@@ -10,7 +10,6 @@ namespace e2e {
 namespace {
 
 constexpr int kToneRate = 44100;
-constexpr double kSliceSeconds = 0.04;
 constexpr double kLowestHz = 100;
 constexpr double kHighestHz = 4000;
 constexpr double kStepHz = 5;
@@ -143,6 +142,20 @@ testing::AssertionResult heardNotes(std::span<const std::int16_t> heard, int rat
     for (const double note : notes)
         failure << ' ' << note << " Hz";
     return failure << (notes.empty() ? " nothing" : "");
+}
+
+testing::AssertionResult
+heardAtThisDropOrTheNext(const std::function<std::vector<std::int16_t>()>& drop, int rate,
+                         std::span<const double> before, std::span<const double> expected) {
+    const std::vector<std::int16_t> heard = drop();
+    if (heardNotes(heard, rate, expected))
+        return testing::AssertionSuccess();
+    if (testing::AssertionResult late = heardNotes(heard, rate, before); !late)
+        return late << ", neither the new sound nor the one from before";
+    testing::AssertionResult next = heardNotes(drop(), rate, expected);
+    if (!next)
+        next << " at the drop after, and the sound from before at the first";
+    return next;
 }
 
 } // namespace e2e

@@ -7,6 +7,7 @@
 #include "tests/e2e/screen.h"
 #include "tests/e2e/title_scene.h"
 #include "tests/e2e/wayland_desktop.h"
+#include "tests/e2e/weston_timeline.h"
 #include "tests/e2e/x_desktop.h"
 #include "tests/support/pictures_by_id.h"
 #include "ui/form1_layout.h"
@@ -29,7 +30,8 @@ namespace {
 namespace layout = ui::form1_layout;
 
 constexpr auto kNominalHandOver = 1986ms;
-// How late the main window may come after the title window, on a busy machine.
+// How much longer than the nominal time the main window's first frame may come after the title
+// window's: the time for making the main window and drawing that frame, on a busy machine.
 constexpr auto kHandOverSlack = 1000ms;
 constexpr auto kWindowTimeout = 20s;
 constexpr auto kScreenTimeout = 5s;
@@ -106,10 +108,11 @@ std::optional<int> newPiece(const PieceFinder& finder, const QRect& client,
 
 TEST_P(OnWayland, BothWindowsShowTheTitleHandsOverOnTimeAndAGameIsPlayed) {
     movePointer({0, 0});
+    const WestonTimeline timeline;
+    ASSERT_TRUE(timeline.isListening());
     const std::unique_ptr<ProgramRun> program = startWithoutX();
     ProgramRun& run = *program;
     const auto title = waitForWaylandWindow(run.processId(), kTitleCaption);
-    const auto titleMapped = std::chrono::steady_clock::now();
     ASSERT_TRUE(title.has_value()) << "the title window was mapped";
     EXPECT_EQ(title->client.size(), kTitleClient.size());
     const QImage reveal = waitForWaylandScreen(
@@ -118,10 +121,13 @@ TEST_P(OnWayland, BothWindowsShowTheTitleHandsOverOnTimeAndAGameIsPlayed) {
     EXPECT_FALSE(waylandWindow(run.processId(), kMainCaption)) << "the title window comes alone";
 
     const auto main = waitForWaylandWindow(run.processId(), kMainCaption);
-    const auto mainMapped = std::chrono::steady_clock::now();
     ASSERT_TRUE(main.has_value()) << "the main window was mapped";
-    EXPECT_GE(mainMapped - run.startedAt(), kNominalHandOver);
-    EXPECT_LE(mainMapped - titleMapped, kNominalHandOver + kHandOverSlack);
+    const auto titleShown = timeline.firstFrameOf(kTitleCaption, kScreenTimeout);
+    const auto mainShown = timeline.firstFrameOf(kMainCaption, kScreenTimeout);
+    ASSERT_TRUE(titleShown && mainShown) << "the timeline tells both windows' first frames";
+    EXPECT_GE(*mainShown - run.startedAt(), kNominalHandOver)
+        << "the hand-over waits for the whole animation";
+    EXPECT_LE(*mainShown - *titleShown, kNominalHandOver + kHandOverSlack);
     EXPECT_TRUE(
         waitUntil([&] { return !waylandWindow(run.processId(), kTitleCaption); }, kScreenTimeout))
         << "the title window goes after the hand-over";

@@ -91,15 +91,10 @@ TEST(InstalledPackage, ACorrectDropPlaysTheShippedSoundWithOnlyThePackagesDepend
     std::optional<int> piece = game.start();
     ASSERT_TRUE(piece.has_value());
     ASSERT_TRUE(waitForSoundClient(session.run().processId(), kWindowTimeout));
-    std::vector<double> heard =
-        dominantFrequencies(game.dropOnItsPlaceListening(*piece), SoundRecorder::kRate);
-    if (!sameFrequencies(heard, shipped)) {
-        EXPECT_TRUE(sameFrequencies(heard, chimeNotes)) << "the file not read yet: the chime";
-        piece = game.newPiece({*piece});
-        ASSERT_TRUE(piece.has_value());
-        heard = dominantFrequencies(game.dropOnItsPlaceListening(*piece), SoundRecorder::kRate);
-    }
-    EXPECT_TRUE(sameFrequencies(heard, shipped)) << "the shipped sound was heard";
+    std::vector<int> placed;
+    const auto dropListening = [&] { return game.dropListeningForTheNext(piece, placed); };
+    EXPECT_TRUE(heardAtThisDropOrTheNext(dropListening, SoundRecorder::kRate, chimeNotes, shipped))
+        << "the shipped sound was heard, the chime before it was read";
     expectOnlyDependenciesLoaded(session.run().processId());
 }
 

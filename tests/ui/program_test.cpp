@@ -39,8 +39,8 @@ TEST(Program, StartsWithTheTitleAloneAndHandsOverToOneMainWindow) {
     EXPECT_TRUE(windows<ui::Form1>().isEmpty()) << "no main window before the hand-over";
 
     ASSERT_TRUE(QTest::qWaitFor([] { return !shownWindows<ui::Form1>().isEmpty(); }, 5000));
-    QTest::qWait(50); // the title window is deleted on the loop's next pass
-    EXPECT_TRUE(title.isNull());
+    // The title window is deleted on one of the loop's next passes.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return title.isNull(); }, 5000)) << "the title window goes";
     ASSERT_EQ(shownWindows<ui::Form1>().size(), 1);
     EXPECT_EQ(shownWindows<ui::Form1>().first(), &ui::mainWindow());
     delete &ui::mainWindow();
