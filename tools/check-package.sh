@@ -42,6 +42,15 @@ plain_root_maker=$!
 
 echo "--- first build: source and binaries, with the tests, every command in the log"
 DH_VERBOSE=1 build_package "$work/first"
+echo "--- blhc on the first build's log"
+blhc --debian --all "$work/first/build.log" || fail "blhc"
+
+# piuparts needs only the first build's binaries: it runs in its root while the second build does.
+wait "$plain_root_maker" || { cat "$work/plain-root.log" >&2; fail "making the plain root"; }
+piuparts --basetgz="$(cat "$work/plain-root")" --distribution="$release" --keep-sources-list \
+    "$work"/first/*.deb >"$work/piuparts.log" 2>&1 &
+piuparts_run=$!
+
 echo "--- second build: binaries only, elsewhere, later, without the tests"
 DEB_BUILD_OPTIONS=nocheck build_package "$work/second-build" -b
 
@@ -61,18 +70,12 @@ for first in "$work"/first/*.deb; do
     fi
 done
 
-echo "--- blhc on the first build's log"
-blhc --debian --all "$work/first/build.log" || fail "blhc"
-
 echo "--- lintian on the source package and the binaries (info tags are shown)"
 changes=("$work"/first/*.changes)
 lintian --pedantic --display-info --fail-on error,warning "${changes[@]}" || fail "lintian"
 
 echo "--- piuparts in a plain Debian $release root"
-wait "$plain_root_maker" || { cat "$work/plain-root.log" >&2; fail "making the plain root"; }
-piuparts --basetgz="$(cat "$work/plain-root")" --distribution="$release" \
-    --keep-sources-list "$work"/first/*.deb >"$work/piuparts.log" 2>&1 ||
-    { tail -n 100 "$work/piuparts.log"; fail "piuparts"; }
+wait "$piuparts_run" || { tail -n 100 "$work/piuparts.log"; fail "piuparts"; }
 tail -n 1 "$work/piuparts.log"
 
 echo "--- autopkgtest, the package installed on this machine"
