@@ -76,7 +76,7 @@ lintian --pedantic --display-info --fail-on error,warning "${changes[@]}" || fai
 
 echo "--- piuparts in a plain Debian $release root"
 wait "$piuparts_run" || { tail -n 100 "$work/piuparts.log"; fail "piuparts"; }
-tail -n 1 "$work/piuparts.log"
+tail -n 2 "$work/piuparts.log"
 
 echo "--- autopkgtest, the package installed on this machine"
 installed_before="$(dpkg-query --show --showformat='${Status}' todofuken 2>/dev/null || true)"
