@@ -3,13 +3,14 @@
 # that and everything the tests and benchmarks use (X server and its monitor set-up, pointer
 # driver, sound server, Wayland compositor and Qt's Wayland plugin, clang for the sanitizer build
 # and the fuzzer, clang-format, the Debian package's build and checks, and mmdebstrap, which makes
-# the root of another Debian suite to check the package in).
+# the roots of Debian suites to check the package in).
 set -euo pipefail
 
 game_packages=(cmake ninja-build g++ pkgconf qt6-base-dev qt6-qpa-plugins
     libgl-dev libxcb1-dev libpulse-dev libsndfile1-dev fonts-noto-cjk fonttools)
 test_packages=(libgtest-dev libbenchmark-dev libxcb-xtest0-dev xvfb xdotool x11-utils dbus-x11
     x11-xserver-utils pulseaudio pulseaudio-utils weston qt6-wayland debhelper lintian autopkgtest
+    blhc piuparts
     pipewire pipewire-pulse wireplumber dbus-daemon dbus-bin at-spi2-core
     desktop-file-utils appstream clang libclang-rt-dev clang-format mmdebstrap)
 
