@@ -56,23 +56,62 @@ fetch_source() { # PACKAGE VERSION: unpacked into $work/PACKAGE
     touch "$work/$package/.unpacked"
 }
 
-# CMake's options for building with the cross compiler against what is in the prefix.
-cross=(-G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix"
-    -DCMAKE_SYSTEM_NAME=Windows -DCMAKE_SYSTEM_PROCESSOR=AMD64
+# CMake's options for the cross compiler, finding libraries and headers in the prefix only.
+toolchain=(-DCMAKE_SYSTEM_NAME=Windows -DCMAKE_SYSTEM_PROCESSOR=AMD64
     -DCMAKE_C_COMPILER="$target-gcc-posix" -DCMAKE_CXX_COMPILER="$target-g++-posix"
-    -DCMAKE_RC_COMPILER="$target-windres" -DCMAKE_FIND_ROOT_PATH="$prefix"
-    -DCMAKE_FIND_ROOT_PATH_MODE_PROGRAM=NEVER -DCMAKE_FIND_ROOT_PATH_MODE_LIBRARY=ONLY
-    -DCMAKE_FIND_ROOT_PATH_MODE_INCLUDE=ONLY)
+    -DCMAKE_RC_COMPILER="$target-windres" -DCMAKE_AR="$(command -v "$target-ar")"
+    -DCMAKE_RANLIB="$(command -v "$target-ranlib")" -DCMAKE_STRIP="$(command -v "$target-strip")"
+    -DCMAKE_FIND_ROOT_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH_MODE_PROGRAM=NEVER
+    -DCMAKE_FIND_ROOT_PATH_MODE_LIBRARY=ONLY -DCMAKE_FIND_ROOT_PATH_MODE_INCLUDE=ONLY)
 build_and_install() { # BUILD_DIR
     nice cmake --build "$1" -j2 >&2
-    cmake --install "$1" >&2
+    cmake --install "$1" --strip >&2
 }
-
 if [ ! -f "$prefix/.sndfile" ]; then
     fetch_source libsndfile "$sndfile_version"
-    cmake -S "$work/libsndfile" -B "$work/libsndfile-build" "${cross[@]}" -DBUILD_SHARED_LIBS=ON \
+    cmake -S "$work/libsndfile" -B "$work/libsndfile-build" -G Ninja "${toolchain[@]}" \
+        -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" -DBUILD_SHARED_LIBS=ON \
         -DENABLE_EXTERNAL_LIBS=OFF -DENABLE_MPEG=OFF -DBUILD_PROGRAMS=OFF -DBUILD_EXAMPLES=OFF \
         -DBUILD_TESTING=OFF -DENABLE_CPACK=OFF >&2
     build_and_install "$work/libsndfile-build"
     touch "$prefix/.sndfile"
 fi
+
+# Qt's modules and features the game does not use are left out, to cut the build's time.
+# Direct2D would add a platform plugin of its own; without it the DirectWrite font database is
+# not built, and DirectWrite 3 must be off too, or the Windows plugin asks for that database.
+# Debian's source has no Wintab headers, which tablet events need.
+qt_options=(-release -shared -xplatform win32-g++ -qt-host-path /usr -prefix "$prefix"
+    -nomake examples -nomake tests -no-pkg-config -no-opengl -no-dbus -no-icu -no-freetype -no-zstd
+    -qt-zlib -qt-libpng -qt-pcre -qt-harfbuzz -no-libjpeg -no-gif
+    -no-feature-direct2d -no-feature-directwrite3 -no-feature-tabletevent
+    -no-feature-androiddeployqt)
+for feature in network sql xml printsupport testlib concurrent \
+    sharedmemory systemsemaphore \
+    ico imageformat_ppm imageformat_xbm imageformat_xpm movie picture pdf systemtrayicon \
+    sessionmanager vulkan textmarkdownreader textmarkdownwriter textodfwriter whatsthis \
+    undocommand undostack undogroup \
+    style-fusion style-windowsvista style-stylesheet effects graphicsview graphicseffect \
+    itemviews completer textedit lineedit widgettextcontrol syntaxhighlighter textbrowser \
+    label lcdnumber spinbox datetimeedit calendarwidget keysequenceedit combobox fontcombobox \
+    checkbox radiobutton toolbutton commandlinkbutton buttongroup groupbox \
+    menu menubar contextmenu toolbar toolbox tabbar tabwidget stackedwidget splitter \
+    mainwindow dockwidget mdiarea statusbar statustip sizegrip resizehandler rubberband \
+    splashscreen progressbar abstractslider slider scrollbar dial scrollarea scroller \
+    formlayout tooltip dialog wizard; do
+    qt_options+=("-no-feature-$feature")
+done
+
+if [ ! -f "$prefix/.complete" ]; then
+    fetch_source qt6-base "$qt_version"
+    mkdir -p "$work/qt-build"
+    if [ ! -f "$work/qt-build/build.ninja" ]; then
+        (cd "$work/qt-build" && "$work/qt6-base/configure" "${qt_options[@]}" -- "${toolchain[@]}" \
+            -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake >&2)
+    fi
+    build_and_install "$work/qt-build"
+    touch "$prefix/.complete"
+fi
+rm -rf "$work"
+find "$cache" -maxdepth 1 -name 'windows-*' ! -name "windows-$key" -exec rm -rf {} +
+echo "$prefix"
