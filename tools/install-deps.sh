@@ -3,7 +3,8 @@
 # that and everything the tests and benchmarks use (X server and its monitor set-up, pointer
 # driver, sound server, Wayland compositor and Qt's Wayland plugin, clang for the sanitizer build
 # and the fuzzer, clang-format, the Debian package's build and checks, and mmdebstrap, which makes
-# the root of another Debian suite to check the package in).
+# the root of another Debian suite to check the package in), and "test" also what the Windows
+# build needs: Debian's MinGW-w64 and the tools that fetch and unpack Debian's sources.
 set -euo pipefail
 
 game_packages=(cmake ninja-build g++ pkgconf qt6-base-dev qt6-qpa-plugins
@@ -12,10 +13,11 @@ test_packages=(libgtest-dev libbenchmark-dev libxcb-xtest0-dev xvfb xdotool x11-
     x11-xserver-utils pulseaudio pulseaudio-utils weston qt6-wayland debhelper lintian autopkgtest
     pipewire pipewire-pulse wireplumber dbus-daemon dbus-bin at-spi2-core
     desktop-file-utils appstream clang libclang-rt-dev clang-format mmdebstrap)
+windows_packages=(g++-mingw-w64-x86-64-posix mingw-w64-tools dpkg-dev)
 
 packages=("${game_packages[@]}")
 if [ "${1:-game}" = test ]; then
-    packages+=("${test_packages[@]}")
+    packages+=("${test_packages[@]}" "${windows_packages[@]}")
     # The asset preparation check needs node and npm; use any that is already installed.
     command -v npm >/dev/null || packages+=(nodejs npm)
 fi
