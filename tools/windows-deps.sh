@@ -35,7 +35,7 @@ mkdir -p "$work" "$prefix"
 echo "building the Windows libraries into $prefix" >&2
 
 # apt-get source with a private configuration: the machine's own archives, as source archives.
-fetch_source() { # PACKAGE VERSION: unpacked into $work/PACKAGE
+fetch_source() { # PACKAGE VERSION: unpacked into $work/PACKAGE, with our PACKAGE-*.patch applied
     local package=$1 version=$2 apt=$work/apt
     [ -f "$work/$package/.unpacked" ] && return
     local options=(-o Dir::Etc::SourceList="$apt/sources.list" -o Dir::Etc::SourceParts="$apt/sources.list.d"
@@ -52,6 +52,9 @@ fetch_source() { # PACKAGE VERSION: unpacked into $work/PACKAGE
     mkdir "$work/download"
     (cd "$work/download" && apt-get "${options[@]}" source -q --download-only "$package=$version" >&2)
     dpkg-source -x "$work/download"/*.dsc "$work/$package" >&2
+    for patch in "${patches[@]}"; do
+        case "$(basename "$patch")" in "$package"-*) patch -d "$work/$package" -p1 <"$patch" >&2 ;; esac
+    done
     rm -r "$work/download"
     touch "$work/$package/.unpacked"
 }
@@ -80,7 +83,8 @@ fi
 # Qt's modules and features the game does not use are left out, to cut the build's time.
 # Direct2D would add a platform plugin of its own; without it the DirectWrite font database is
 # not built, and DirectWrite 3 must be off too, or the Windows plugin asks for that database.
-# Debian's source has no Wintab headers, which tablet events need.
+# Debian's source has no Wintab headers, which tablet events need. QAbstractSlider stays, as
+# Widgets' precompiled header includes it whatever the configuration.
 qt_options=(-release -shared -xplatform win32-g++ -qt-host-path /usr -prefix "$prefix"
     -nomake examples -nomake tests -no-pkg-config -no-opengl -no-dbus -no-icu -no-freetype -no-zstd
     -qt-zlib -qt-libpng -qt-pcre -qt-harfbuzz -no-libjpeg -no-gif
@@ -97,7 +101,7 @@ for feature in network sql xml printsupport testlib concurrent \
     checkbox radiobutton toolbutton commandlinkbutton buttongroup groupbox \
     menu menubar contextmenu toolbar toolbox tabbar tabwidget stackedwidget splitter \
     mainwindow dockwidget mdiarea statusbar statustip sizegrip resizehandler rubberband \
-    splashscreen progressbar abstractslider slider scrollbar dial scrollarea scroller \
+    splashscreen progressbar slider scrollbar dial scrollarea scroller \
     formlayout tooltip dialog wizard; do
     qt_options+=("-no-feature-$feature")
 done
