@@ -83,26 +83,17 @@ fi
 # Qt's modules and features the game does not use are left out, to cut the build's time.
 # Direct2D would add a platform plugin of its own; without it the DirectWrite font database is
 # not built, and DirectWrite 3 must be off too, or the Windows plugin asks for that database.
-# Debian's source has no Wintab headers, which tablet events need. QAbstractSlider stays, as
-# Widgets' precompiled header includes it whatever the configuration.
+# Debian's source has no Wintab headers, which tablet events need. Qt Widgets is built whole: it
+# does not build with most of its parts left out (6.4 includes their headers in places).
 qt_options=(-release -shared -xplatform win32-g++ -qt-host-path /usr -prefix "$prefix"
     -nomake examples -nomake tests -no-pkg-config -no-opengl -no-dbus -no-icu -no-freetype -no-zstd
     -qt-zlib -qt-libpng -qt-pcre -qt-harfbuzz -no-libjpeg -no-gif
     -no-feature-direct2d -no-feature-directwrite3 -no-feature-tabletevent
     -no-feature-androiddeployqt)
-for feature in network sql xml printsupport testlib concurrent \
-    sharedmemory systemsemaphore \
+for feature in network sql xml printsupport testlib concurrent sharedmemory systemsemaphore \
     ico imageformat_ppm imageformat_xbm imageformat_xpm movie picture pdf systemtrayicon \
     sessionmanager vulkan textmarkdownreader textmarkdownwriter textodfwriter whatsthis \
-    undocommand undostack undogroup \
-    style-fusion style-windowsvista style-stylesheet effects graphicsview graphicseffect \
-    itemviews completer textedit lineedit widgettextcontrol syntaxhighlighter textbrowser \
-    label lcdnumber spinbox datetimeedit calendarwidget keysequenceedit combobox fontcombobox \
-    checkbox radiobutton toolbutton commandlinkbutton buttongroup groupbox \
-    menu menubar contextmenu toolbar toolbox tabbar tabwidget stackedwidget splitter \
-    mainwindow dockwidget mdiarea statusbar statustip sizegrip resizehandler rubberband \
-    splashscreen progressbar slider scrollbar dial scrollarea scroller \
-    formlayout tooltip dialog wizard; do
+    undocommand undostack undogroup; do
     qt_options+=("-no-feature-$feature")
 done
 
