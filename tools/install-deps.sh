@@ -3,7 +3,9 @@
 # that and everything the tests and benchmarks use (X server and its monitor set-up, pointer
 # driver, sound server, Wayland compositor and Qt's Wayland plugin, clang for the sanitizer build
 # and the fuzzer, clang-format, the Debian package's build and checks, and mmdebstrap, which makes
-# the roots of Debian suites to check the package in).
+# the roots of Debian suites to check the package in), or "windows" for the Windows build, its
+# packages and their tests under Wine: Debian's MinGW-w64, the tools that fetch and unpack
+# Debian's sources, NSIS, zip and Wine.
 set -euo pipefail
 
 game_packages=(cmake ninja-build g++ pkgconf qt6-base-dev qt6-qpa-plugins
@@ -13,13 +15,19 @@ test_packages=(libgtest-dev libbenchmark-dev libxcb-xtest0-dev xvfb xdotool x11-
     blhc piuparts
     pipewire pipewire-pulse wireplumber dbus-daemon dbus-bin at-spi2-core
     desktop-file-utils appstream clang libclang-rt-dev clang-format mmdebstrap)
+windows_packages=(g++-mingw-w64-x86-64-posix mingw-w64-tools dpkg-dev nsis zip wine wine64)
 
 packages=("${game_packages[@]}")
-if [ "${1:-game}" = test ]; then
+case "${1:-game}" in
+test)
     packages+=("${test_packages[@]}")
     # The asset preparation check needs node and npm; use any that is already installed.
     command -v npm >/dev/null || packages+=(nodejs npm)
-fi
+    ;;
+windows) packages+=("${windows_packages[@]}") ;;
+game) ;;
+*) echo "unknown set of packages: $1" >&2; exit 2 ;;
+esac
 
 # Nothing to look up when the same list was found complete before and no package has been
 # installed or removed since.
