@@ -20,7 +20,8 @@ FileIdentity identityOf(const struct stat& info) {
 }
 
 std::string refusalOf(const struct stat& info, std::size_t maxBytes) {
-    return refusalOf(S_ISREG(info.st_mode), static_cast<std::uint64_t>(info.st_size), maxBytes);
+    return audio::refusalOf(S_ISREG(info.st_mode), static_cast<std::uint64_t>(info.st_size),
+                            maxBytes);
 }
 
 // Reads as many bytes as the file held when measured; a file that shrank meanwhile gives less.

@@ -11,7 +11,7 @@ set(CMAKE_RC_COMPILER ${triplet}-windres)
 
 # Libraries and headers come from the MinGW root and the prefixes the build is given
 # (CMAKE_PREFIX_PATH), never from this machine's own system; its programs still serve as tools.
-set(CMAKE_FIND_ROOT_PATH /usr/${triplet})
+set(CMAKE_FIND_ROOT_PATH /usr/${triplet} ${CMAKE_PREFIX_PATH})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
