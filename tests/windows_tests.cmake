@@ -1,9 +1,8 @@
 # The tests of a Windows build, included by CMakeLists.txt in place of its Linux part.
 set(TODOFUKEN_GOOGLETEST_SOURCE /usr/src/googletest CACHE PATH
     "GoogleTest's source (Debian's googletest), built with the tests for Windows")
+# It names its libraries GTest::gtest and GTest::gtest_main, as the installed package does.
 add_subdirectory(${TODOFUKEN_GOOGLETEST_SOURCE} googletest EXCLUDE_FROM_ALL SYSTEM)
-add_library(GTest::gtest ALIAS gtest)
-add_library(GTest::gtest_main ALIAS gtest_main)
 
 # The DLLs a test needs, for Wine to find: Qt's and the other libraries' from the prefixes the
 # build was given, and the compiler's runtime.
