@@ -19,9 +19,13 @@ void useJapaneseFont() {
         return;
     // The default face goes first under its own name, not the desktop's alias for it ("Sans
     // Serif"): Qt skips an alias in a list of families, and the embedded face would then set the
-    // line height even of a line of digits.
+    // line height even of a line of digits. Where the embedded face holds every character shown
+    // (on Windows), it draws all the text alone.
     QFont font = QApplication::font();
-    font.setFamilies({QFontInfo(font).family(), families.first()});
+    if (TODOFUKEN_FONT_DRAWS_ALL_TEXT)
+        font.setFamilies({families.first()});
+    else
+        font.setFamilies({QFontInfo(font).family(), families.first()});
     QApplication::setFont(font);
 }
 

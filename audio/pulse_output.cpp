@@ -166,4 +166,8 @@ void PulseOutput::onDrained(pa_stream* stream, int, void* self) {
         output.stopStream();
 }
 
+std::unique_ptr<SoundOutput> makeSystemOutput() {
+    return std::make_unique<PulseOutput>();
+}
+
 } // namespace audio

@@ -24,6 +24,9 @@ struct FileIdentity {
     auto operator<=>(const FileIdentity&) const = default;
 };
 
+// Paths are UTF-8; on Windows they are given to the system's wide-character calls, so that any
+// folder name works there too.
+
 // The identity of what the name stands for now, by one look at it; none when there is nothing.
 std::optional<FileIdentity> identify(const std::string& path);
 
@@ -38,5 +41,8 @@ struct SoundFileBytes {
 // Reads a sound file whole, but only when it is a regular file of at most maxBytes: a name that
 // stands for a FIFO, a device or a folder is refused without waiting on it.
 SoundFileBytes readSoundFile(const std::string& path, std::size_t maxBytes);
+
+// Why a file of this kind and size is not read as a sound file; empty when it is read.
+std::string refusalOf(bool regularFile, std::uint64_t size, std::size_t maxBytes);
 
 } // namespace audio

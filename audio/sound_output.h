@@ -14,4 +14,7 @@ public:
     virtual void play(std::shared_ptr<const SoundClip> clip) = 0;
 };
 
+// The system's own output: the sound server on Linux, the wave output on Windows.
+std::unique_ptr<SoundOutput> makeSystemOutput();
+
 } // namespace audio

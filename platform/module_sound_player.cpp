@@ -3,10 +3,10 @@
 #include "audio/audio_module.h"
 
 #include <QCoreApplication>
+#include <QLibrary>
 
 #include <chrono>
 #include <cstdio>
-#include <dlfcn.h>
 #include <exception>
 #include <utility>
 
@@ -19,15 +19,18 @@ std::unique_ptr<quiz::SoundPlayer> silence(const std::string& why) {
     return nullptr;
 }
 
-// The module stays loaded for the rest of the run: its threads and its player live in it.
-std::unique_ptr<quiz::SoundPlayer> load(const std::string& path) {
-    void* module = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (module == nullptr)
-        return silence(::dlerror());
+// The module stays loaded for the rest of the run (QLibrary unloads nothing when it goes): its
+// threads and its player live in it. Qt loads it with the system's own call, and with its symbols
+// kept to itself.
+std::unique_ptr<quiz::SoundPlayer> load(const QString& path) {
+    QLibrary module(path);
+    module.setLoadHints(QLibrary::ResolveAllSymbolsHint);
+    if (!module.load())
+        return silence(module.errorString().toStdString());
     const auto create =
-        reinterpret_cast<audio::CreatePlayer>(::dlsym(module, audio::kCreatePlayerEntry));
+        reinterpret_cast<audio::CreatePlayer>(module.resolve(audio::kCreatePlayerEntry));
     if (create == nullptr)
-        return silence(path + " has no entry " + audio::kCreatePlayerEntry);
+        return silence(path.toStdString() + " has no entry " + audio::kCreatePlayerEntry);
     try {
         return std::unique_ptr<quiz::SoundPlayer>(create());
     } catch (const std::exception& error) {
@@ -53,8 +56,7 @@ void ModuleSoundPlayer::playFile(const std::string& fileName) {
 // The module is loaded once: a load that failed is not tried again at the next start.
 void ModuleSoundPlayer::prepare() {
     if (!modulePath_.isEmpty())
-        loading_ =
-            std::async(std::launch::async, load, std::exchange(modulePath_, {}).toStdString());
+        loading_ = std::async(std::launch::async, load, std::exchange(modulePath_, {}));
 }
 
 QString ModuleSoundPlayer::besideProgram() {

@@ -56,9 +56,14 @@ void clearAskedFlags(QuizState& state) {
     }
 }
 
-// One space where a sign would go, the whole seconds, then the unit: " 125秒".
+// One space where a sign would go, the whole seconds, then the unit: " 125秒". Built up in place:
+// GCC 12 at -O3 (the Windows build) takes a literal joined to a string for an overlapping copy
+// (-Wrestrict), wrongly.
 std::string timeText(std::int16_t seconds) {
-    return " " + std::to_string(seconds) + shown_text::kSecondsUnit;
+    std::string text = " ";
+    text += std::to_string(seconds);
+    text += shown_text::kSecondsUnit;
+    return text;
 }
 
 } // namespace

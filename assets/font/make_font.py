@@ -2,11 +2,12 @@
 
 It is the face the desktop falls back to for Japanese, cut down with fontTools' subsetter to the
 characters outside ASCII of a text (the default face draws ASCII, as it would without this
-font), with every layout feature and the hinting kept so that the text looks as it does in the
+font), or to all of them with --all (for Windows, whose interface font differs from machine to
+machine: under Wine it is a serif), with every layout feature and the hinting kept so that the text looks as it does in the
 full face. It gets a family name of its own so that it never stands in for the system's face.
 Fails, naming them, when the face lacks a character of the text; nothing is written then.
 
-    make_font.py --source FILE --face FAMILY --text FILE --family NAME --output FILE
+    make_font.py --source FILE --face FAMILY --text FILE --family NAME --output FILE [--all]
 """
 import argparse
 import sys
@@ -45,10 +46,12 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     for option in ("--source", "--face", "--text", "--family", "--output"):
         parser.add_argument(option, required=True)
+    parser.add_argument("--all", action="store_true")
     args = parser.parse_args()
 
+    first = 0 if args.all else ASCII_END
     with open(args.text, encoding="utf-8") as text:
-        characters = sorted({c for c in text.read() if ord(c) >= ASCII_END})
+        characters = sorted({c for c in text.read() if ord(c) >= first})
 
     options = subset.Options()
     options.font_number = face_number(args.source, args.face)

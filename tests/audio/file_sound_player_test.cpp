@@ -2,6 +2,7 @@
 #include "audio/file_sound_player.h"
 #include "tests/audio/encoded_sound.h"
 #include "tests/audio/recording_output.h"
+#include "tests/audio/system_files.h"
 #include "tests/audio/wav_bytes.h"
 #include "tests/temporary_working_folder.h"
 
@@ -12,18 +13,13 @@
 #include <sndfile.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
 #include <condition_variable>
-#include <cstdio>
-#include <fcntl.h>
-#include <linux/capability.h>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <mutex>
 #include <string>
-#include <sys/stat.h>
-#include <sys/syscall.h>
-#include <unistd.h>
 
 namespace {
 
@@ -42,7 +38,9 @@ using wavtest::writeFile;
 bool replaceFile(const std::string& path, const wavtest::Bytes& bytes) {
     const std::string beside = path + ".new";
     writeFile(beside, bytes);
-    return std::rename(beside.c_str(), path.c_str()) == 0;
+    std::error_code failure;
+    std::filesystem::rename(beside, path, failure);
+    return !failure;
 }
 
 wavtest::Bytes goodWav(std::uint32_t rate = 22050) {
@@ -52,26 +50,6 @@ wavtest::Bytes goodWav(std::uint32_t rate = 22050) {
 bool isChime(const std::shared_ptr<const SoundClip>& clip) {
     return clip && clip->samples == audio::defaultChime().samples;
 }
-
-// Root reads a file whatever its mode. While this lives, the calling thread, and the threads it
-// starts, are held to the permission bits like any other user, so that a file of mode 000
-// really cannot be read.
-class OrdinaryFileRights {
-public:
-    OrdinaryFileRights() {
-        syscall(SYS_capget, &header_, saved_);
-        __user_cap_data_struct reduced[2] = {saved_[0], saved_[1]};
-        reduced[0].effective &= ~(1u << CAP_DAC_OVERRIDE | 1u << CAP_DAC_READ_SEARCH);
-        syscall(SYS_capset, &header_, reduced);
-    }
-    ~OrdinaryFileRights() { syscall(SYS_capset, &header_, saved_); }
-    OrdinaryFileRights(const OrdinaryFileRights&) = delete;
-    OrdinaryFileRights& operator=(const OrdinaryFileRights&) = delete;
-
-private:
-    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct saved_[2]{};
-};
 
 using FileChange = void (*)(const std::string& path);
 
@@ -194,10 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
                1e-7f}),
     [](const auto& info) { return std::string(info.param.name); });
 
-struct BadFile {
-    const char* name;
-    void (*make)(const std::string& path);
-};
+using BadFile = soundtest::SpecialFile;
 
 class SoundPlayerBadFile : public SoundPlayerTest, public testing::WithParamInterface<BadFile> {};
 
@@ -209,9 +184,9 @@ TEST_P(SoundPlayerBadFile, PlaysTheChimeInstead) {
 }
 
 // A good header whose data runs on through a sparse file of the given size.
-void makeSparse(const std::string& path, off_t size) {
+void makeSparse(const std::string& path, std::uintmax_t size) {
     writeFile(path, wavtest::riff({wavtest::fmt({}), {"data", {}, size - 44}}));
-    ASSERT_EQ(::truncate(path.c_str(), size), 0);
+    std::filesystem::resize_file(path, size);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -236,29 +211,38 @@ INSTANTIATE_TEST_SUITE_P(
                     writeFile(path, soundtest::encoded(soundtest::tones(22050, 1, 0.05),
                                                        SF_FORMAT_AIFF | SF_FORMAT_PCM_16));
                 }},
-        BadFile{"Directory",
-                [](const std::string& path) { ASSERT_EQ(::mkdir(path.c_str(), 0755), 0); }},
-        BadFile{"Fifo",
-                [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); }},
         BadFile{
-            "Device",
-            [](const std::string& path) { ASSERT_EQ(::symlink("/dev/zero", path.c_str()), 0); }},
+            "Directory",
+            [](const std::string& path) { ASSERT_TRUE(std::filesystem::create_directory(path)); }},
         BadFile{"JustOverTheCap",
-                [](const std::string& path) {
-                    makeSparse(path, static_cast<off_t>(audio::kMaxSoundFileBytes) + 2);
-                }},
+                [](const std::string& path) { makeSparse(path, audio::kMaxSoundFileBytes + 2); }},
         BadFile{"VeryLarge", [](const std::string& path) { makeSparse(path, 64 << 20); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
+INSTANTIATE_TEST_SUITE_P(SystemFiles, SoundPlayerBadFile,
+                         testing::ValuesIn(soundtest::specialFiles()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(SoundPlayerTest, AFileThatCannotBeReadGivesTheChime) {
     writeFile(kSoundFile, goodWav());
-    ASSERT_EQ(::chmod(kSoundFile, 0), 0);
-    OrdinaryFileRights rights; // before the player, whose threads take the rights over
-    const int fd = ::open(kSoundFile, O_RDONLY);
-    ASSERT_LT(fd, 0) << "the file can still be read, so this case proves nothing";
-    ASSERT_EQ(errno, EACCES);
+    const soundtest::ReadingDenied denied(kSoundFile); // before the player and its threads
+    ASSERT_FALSE(std::ifstream(kSoundFile).is_open())
+        << "the file can still be read, so this case proves nothing";
 
     EXPECT_TRUE(isChime(play()));
+}
+
+// The file is read through the system's wide-character calls on Windows: with the narrow ones,
+// a path outside the system's code page names no file there.
+TEST_F(SoundPlayerTest, ReadsTheFileInAFolderWhosePathHoldsJapaneseCharacters) {
+    const QString japanese = QStringLiteral("たろう");
+    ASSERT_TRUE(QDir::current().mkdir(japanese));
+    ASSERT_TRUE(QDir::setCurrent(japanese));
+    writeFile(kSoundFile, goodWav(8000));
+
+    EXPECT_EQ(playedRate(), 8000u);
+    const std::string path = QDir::current().absoluteFilePath(kSoundFile).toStdString();
+    EXPECT_TRUE(audio::loadSoundFile(path).clip) << path;
 }
 
 TEST_F(SoundPlayerTest, NamesABadFileAndTheReasonOnStderrOncePerFile) {
@@ -313,7 +297,7 @@ TEST_F(SoundPlayerTest, LooksTheFileUpAfreshInTheCurrentFolderAtEveryPlay) {
     writeFile(kSoundFile, goodWav(16000));
     EXPECT_EQ(playedRate(), 16000u);
 
-    ASSERT_EQ(::unlink(kSoundFile), 0);
+    ASSERT_TRUE(std::filesystem::remove(kSoundFile));
     EXPECT_TRUE(isChime(play()));
 }
 
@@ -387,19 +371,16 @@ TEST_P(SoundPlayerFileChangedWhileRead, IsReadOncePerStateItWasSeenIn) {
     EXPECT_EQ(waitForLoads(2), 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Changes, SoundPlayerFileChangedWhileRead,
-                         testing::Values(ChangeWhileRead{"Vanishes",
-                                                         [](const std::string& path) {
-                                                             EXPECT_EQ(::unlink(path.c_str()), 0);
-                                                         },
-                                                         false},
-                                         ChangeWhileRead{"IsReplaced",
-                                                         [](const std::string& path) {
-                                                             EXPECT_TRUE(
-                                                                 replaceFile(path, goodWav(16000)));
-                                                         },
-                                                         true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Changes, SoundPlayerFileChangedWhileRead,
+    testing::Values(
+        ChangeWhileRead{"Vanishes",
+                        [](const std::string& path) { EXPECT_TRUE(std::filesystem::remove(path)); },
+                        false},
+        ChangeWhileRead{
+            "IsReplaced",
+            [](const std::string& path) { EXPECT_TRUE(replaceFile(path, goodWav(16000))); }, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SoundPlayerTest, AnOutputThatDoesNotAnswerNeverHoldsTheCaller) {
     writeFile(kSoundFile, goodWav());
