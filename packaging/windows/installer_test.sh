@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Installs the game with its installer, silently, in a private Wine prefix, into a folder whose
-# path holds Japanese characters, and checks what it made: the files of the staging folder and
-# the uninstaller, the Start-menu entry (the program it starts and the folder it starts it in, as
-# the Windows shell reads them) and the entry of the installed programs list. Then uninstalls it
-# silently, the way that entry says, and checks that nothing of it is left.
+# Checks the installer: that it asks for no administrator's rights; then, run silently in a
+# private Wine prefix into a folder whose path holds Japanese characters, what it made: the files
+# of the staging folder and the uninstaller, the Start-menu entry (the program it starts and the
+# folder it starts it in, as the Windows shell reads them) and the entry of the installed
+# programs list. Then uninstalls silently, the way that entry says, and checks that nothing of
+# the install is left.
 # installer_test.sh PACKAGE_DIR PRODUCT_NSH START_MENU_ENTRIES_EXE
 #   PACKAGE_DIR: what tools/windows-package.sh made (the installer and staging/)
 set -euo pipefail
@@ -16,6 +17,11 @@ installer="$(find "$package" -maxdepth 1 -name '*-setup.exe')"
 name="$(define NAME "$here/packaging/windows/installer.nsi")"
 program="$(define PROGRAM "$product")"
 key="HKCU\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\$(define APP_ID "$product")"
+
+# Windows asks for no administrator's rights: the installer's manifest says so, which Wine,
+# having no such rights to give, does not heed.
+grep -q -a 'requestedExecutionLevel level="asInvoker"' "$installer" ||
+    fail "the installer asks for rights the user may not have"
 
 # The prefix and a home of the test's own, no display, no menu entries made for the desktop.
 work="$(mktemp -d)"
