@@ -1,12 +1,17 @@
 #!/usr/bin/env bash
 # Makes what a Windows player gets from a Windows build of the game: a portable zip and an
-# installer (NSIS), in OUT (BUILD/package by default), beside the folder they hold, staging/. Both hold the folder that the build's install rules make
-# (packaging/windows/), and two runs on the same build give the same bytes: the files' order and
-# times are fixed, the times those of the last entry of debian/changelog, as in the Debian package.
-# Prints the paths of the two.
-# windows-package.sh [BUILD [OUT]]      BUILD: the Windows build's folder, build-windows by default
+# installer (NSIS), in OUT (BUILD/package by default) beside the folder both hold, staging/, which
+# the build's install rules make (packaging/windows/). Two runs on the same build give the same
+# bytes: the files' order and times are fixed, the times those of the last entry of
+# debian/changelog, as in the Debian package. Prints the paths of the zip and the installer.
+# windows-package.sh [BUILD [OUT]]
+#   BUILD: the Windows build's folder; without it, the game is built for Windows first, into
+#   build-windows/ (tools/build-windows.sh)
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
+if [ -z "${1:-}" ]; then
+    "$here/tools/build-windows.sh" >&2
+fi
 build="$(cd "${1:-$here/build-windows}" && pwd)"
 out="$(realpath -m "${2:-$build/package}")"
 staging="$out/staging"
