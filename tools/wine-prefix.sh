@@ -12,12 +12,12 @@ case "$dpi" in "" | *[!0-9]*) echo "not a number of dots per inch: $dpi" >&2; ex
 here="$(cd "$(dirname "$0")/.." && pwd)"
 source "$here/tools/tarball-cache.sh"
 
+# Runs in a process of its own (cached_tarball's), which its trap cleans up after.
 make_prefix() { # TARBALL
-    local work
     work="$(mktemp -d)"
-    trap 'rm -rf "$work"' RETURN
-    mkdir "$work/home"
     export WINEPREFIX="$work/prefix" WINEARCH=win64 HOME="$work/home" WINEDEBUG=-all
+    trap 'wineserver --kill 2>/dev/null || true; rm -rf "$work"' EXIT
+    mkdir "$HOME"
     # No menu entries or file associations; no offer to install Wine's .NET and browser engine.
     export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree,mshtml="
     env -u DISPLAY -u WAYLAND_DISPLAY wineboot --init

@@ -28,7 +28,7 @@ work="$(mktemp -d)"
 export WINEPREFIX="$work/prefix" HOME="$work/home" WINEDEBUG=-all
 export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree,mshtml="
 unset DISPLAY WAYLAND_DISPLAY
-trap 'wineserver --kill 2>/dev/null; rm -rf "$work"' EXIT
+trap 'wineserver --kill 2>/dev/null || true; rm -rf "$work"' EXIT
 mkdir "$WINEPREFIX" "$HOME"
 tar --extract --file "$("$here/tools/wine-prefix.sh")" --directory "$WINEPREFIX"
 
