@@ -2,7 +2,7 @@
 ; administrator rights (pupils on school computers have none): into the user's own programs
 ; folder, with a Start-menu entry and an entry in the installed programs list, both the user's.
 ; tools/windows-package.sh makes it with makensis from a staging folder, and gives:
-;   PRODUCT  product.nsh of the Windows build: VERSION, APP_ID, PROGRAM (the .exe's name)
+;   PRODUCT  product.nsh of the Windows build: VERSION, APP_ID, PROGRAM (the .exe's name), ICON
 ;   FILES    files.nsh: the macros install_files and uninstall_files, one line a file
 ;   SIZE_KB  the installed size, for the programs list
 ;   OUTFILE  the installer to write
@@ -21,6 +21,8 @@ SetDateSave off
 !define SHORTCUT "$SMPROGRAMS\${NAME}.lnk"
 
 Name "${NAME}"
+Icon "${ICON}"
+UninstallIcon "${ICON}"
 OutFile "${OUTFILE}"
 RequestExecutionLevel user
 InstallDir "$LOCALAPPDATA\Programs\${NAME}"
