@@ -15,7 +15,8 @@
 namespace {
 
 std::string utf8(const std::wstring& text) {
-    const int size = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
+    const int size =
+        WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
     std::string result(size > 0 ? size - 1 : 0, '\0');
     WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, result.data(), size, nullptr, nullptr);
     return result;
@@ -42,11 +43,11 @@ bool printShortcut(const std::wstring& file, const std::wstring& name) {
     wchar_t folder[MAX_PATH] = L"";
     // The shell starts the item the shortcut holds; the path beside it is kept in the system's
     // narrow code page alone by some writers (Wine's), which cannot hold every name.
-    const bool read = SUCCEEDED(link->QueryInterface(IID_IPersistFile,
-                                                     reinterpret_cast<void**>(&persisted))) &&
-                      SUCCEEDED(persisted->Load(file.c_str(), STGM_READ)) &&
-                      SUCCEEDED(link->GetIDList(&item)) && SHGetPathFromIDListW(item, target) &&
-                      SUCCEEDED(link->GetWorkingDirectory(folder, MAX_PATH));
+    const bool read =
+        SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&persisted))) &&
+        SUCCEEDED(persisted->Load(file.c_str(), STGM_READ)) && SUCCEEDED(link->GetIDList(&item)) &&
+        SHGetPathFromIDListW(item, target) &&
+        SUCCEEDED(link->GetWorkingDirectory(folder, MAX_PATH));
     CoTaskMemFree(item);
     if (persisted)
         persisted->Release();
