@@ -8,6 +8,7 @@
 # TODOFUKEN_WARNINGS_AS_ERRORS=ON in the environment makes any warning fail the build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+tools/install-deps.sh windows
 deps="${TODOFUKEN_WINDOWS_DEPS:-$(tools/windows-deps.sh)}"
 werror=${TODOFUKEN_WARNINGS_AS_ERRORS:+-DTODOFUKEN_WARNINGS_AS_ERRORS=$TODOFUKEN_WARNINGS_AS_ERRORS}
 
