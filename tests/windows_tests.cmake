@@ -5,11 +5,14 @@ set(TODOFUKEN_GOOGLETEST_SOURCE /usr/src/googletest CACHE PATH
 add_subdirectory(${TODOFUKEN_GOOGLETEST_SOURCE} googletest EXCLUDE_FROM_ALL SYSTEM)
 
 # Wine keeps its Windows in a prefix of the build's own, made at the first test, and opens no
-# window on any display.
+# window on any display. Its user folders lead into a home of the build's own, and it writes no
+# menu entries: the tests leave the desktop they run from as it was.
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/wine-home)
 set(wine_environment
     WINEPREFIX=${CMAKE_BINARY_DIR}/wine-prefix
+    HOME=${CMAKE_BINARY_DIR}/wine-home
     WINEDEBUG=-all
-    WINEDLLOVERRIDES=mscoree,mshtml=
+    WINEDLLOVERRIDES=mscoree,mshtml,winemenubuilder.exe=
     DISPLAY=)
 
 # todofuken_add_test(NAME SOURCES ...): as on Linux, one GoogleTest program, labelled unit; it

@@ -27,10 +27,11 @@ export SOURCE_DATE_EPOCH="${SOURCE_DATE_EPOCH:-$(dpkg-parsechangelog -l "$here/d
 cmake --install "$build" --prefix "$staging" --strip >/dev/null
 
 # Every DLL a shipped program or DLL loads is shipped, or is one of Windows's own, which Wine
-# implements under the same names.
+# implements under the same names, or an API set (api-ms-win-*), which the loader of Windows, and
+# of Wine, maps to one of those by itself.
 wine_dlls="$(find /usr/lib/x86_64-linux-gnu/wine/x86_64-windows -name '*.dll' -printf '%f\n')"
 missing="$(find "$staging" -name '*.exe' -o -name '*.dll' | xargs -d '\n' x86_64-w64-mingw32-objdump -p |
-    sed -n 's/^\tDLL Name: //p' | sort -fu |
+    sed -n 's/^\tDLL Name: //p' | sort -fu | grep -vi '^api-ms-win-' |
     grep -vixF -f <(find "$staging" -printf '%f\n'; echo "$wine_dlls") || true)"
 [ -z "$missing" ] || { echo "DLLs loaded but not shipped: $missing" >&2; exit 1; }
 
