@@ -5,6 +5,7 @@
 # sourcing script exits. The folder they live in is private_run_dir, a fresh one unless the
 # sourcing script names its own.
 
+private_services_dir="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 private_run_dir="${private_run_dir:-$(mktemp -d)}"
 mkdir -p -m 700 "$private_run_dir"
 # The processes to stop, one a line, so that a later process can stop them too.
@@ -19,6 +20,9 @@ stop_private_services() {
         for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
         kill -KILL "$pid" 2>/dev/null || true
     done
+    # Wine's server, started by the first Windows program, ends every program of its prefix.
+    [ ! -d "$private_run_dir/wine" ] ||
+        WINEPREFIX="$private_run_dir/wine" wineserver --kill 2>/dev/null || true
     rm -rf "$private_run_dir"
 }
 trap stop_private_services EXIT
@@ -179,4 +183,15 @@ start_private_sway_compositor() {
     [ -n "$socket" ] ||
         { echo "sway did not start" >&2; cat "$private_run_dir/sway.log" >&2; exit 1; }
     export WAYLAND_DISPLAY="$socket"
+}
+
+# A private 64-bit Wine prefix, unpacked from the cached one that tools/wine-prefix.sh makes for
+# the given dots per inch (96 unless given) into private_run_dir, with a home there: Wine makes no
+# menu entries or file associations for the desktop and offers no downloads. Its Windows programs
+# reach the X and sound servers started before; they end when the services stop.
+start_private_wine() {
+    export WINEPREFIX="$private_run_dir/wine" HOME="$private_run_dir/home" WINEDEBUG=-all
+    export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree,mshtml="
+    mkdir -p -m 700 "$WINEPREFIX" "$HOME"
+    tar --extract --file "$("$private_services_dir/wine-prefix.sh" "${1:-96}")" --directory "$WINEPREFIX"
 }

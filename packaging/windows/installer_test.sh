@@ -23,14 +23,10 @@ key="HKCU\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\$(define APP
 grep -q -a 'requestedExecutionLevel level="asInvoker"' "$installer" ||
     fail "the installer asks for rights the user may not have"
 
-# The prefix and a home of the test's own, no display, no menu entries made for the desktop.
-work="$(mktemp -d)"
-export WINEPREFIX="$work/prefix" HOME="$work/home" WINEDEBUG=-all
-export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree,mshtml="
+# A prefix of the test's own, with no display.
 unset DISPLAY WAYLAND_DISPLAY
-trap 'wineserver --kill 2>/dev/null || true; rm -rf "$work"' EXIT
-mkdir "$WINEPREFIX" "$HOME"
-tar --extract --file "$("$here/tools/wine-prefix.sh")" --directory "$WINEPREFIX"
+source "$here/tools/private-services.sh"
+start_private_wine
 
 folder="C:\\users\\たろう\\AppData\\Local\\Programs\\$name"
 unix_folder="$WINEPREFIX/drive_c/users/たろう/AppData/Local/Programs/$name"
