@@ -6,6 +6,9 @@
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 cd "$here"
+# Each step's start, with the time since the check began: where the time goes.
+step() { printf -- '=== %s, at %d min %02d s\n' "$1" $((SECONDS / 60)) $((SECONDS % 60)); }
+step "installing what is missing"
 "$here/tools/install-deps.sh" test
 # The Debian 13 root that the package is checked in at the end is mostly downloads and unpacking,
 # made meanwhile in the background (at once when its cache is fresh).
@@ -13,18 +16,24 @@ trixie_root_log="$(mktemp)"
 "$here/tools/debian-root.sh" trixie >"$trixie_root_log" 2>&1 &
 trixie_root_maker=$!
 tree_before="$(git status --porcelain)"
+step "formatting, then the build"
 "$here/tools/check-format.sh"
 TODOFUKEN_WARNINGS_AS_ERRORS=ON "$here/tools/build.sh"
 
+step "the map data"
 # The committed map data must be what the preparation tool makes from its packages.
 "$here/tools/prepare-assets/check.sh"
 
+step "the tests"
 (cd "$here/build" && ctest --output-on-failure -j 2)
+step "the tests under the sanitizers"
 "$here/tools/check-sanitized.sh"
 
+step "the Debian package"
 # The Debian package: built twice and compared, linted, and tested as installed.
 "$here/tools/check-package.sh"
 
+step "the package on Debian 13"
 # The package on Debian 13: built with its tests, linted, played and tested installed.
 wait "$trixie_root_maker" ||
     { cat "$trixie_root_log" >&2; echo "FAIL: making the Debian trixie root" >&2; exit 1; }
@@ -36,3 +45,4 @@ if [ "$(git status --porcelain)" != "$tree_before" ]; then
     git status --short >&2
     exit 1
 fi
+step "all checks passed"

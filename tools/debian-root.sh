@@ -13,8 +13,7 @@ set -euo pipefail
 suite=$1
 kind=${2:-build}
 here="$(cd "$(dirname "$0")/.." && pwd)"
-cache=/var/cache/todofuken-check
-max_age_days=7
+source "$here/tools/tarball-cache.sh"
 case "$suite" in "" | *[!a-z0-9-]*) echo "not a suite name: $suite" >&2; exit 2 ;; esac
 [ "$(id -u)" -eq 0 ] || { echo "making a Debian root needs root" >&2; exit 1; }
 
@@ -50,21 +49,11 @@ case "$suite" in unstable | sid) options+=(--aptopt='Acquire::Check-Valid-Until 
 mirror="$(apt-get indextargets --format '$(SITE)' 'Origin: Debian' 'Label: Debian' | head -n 1)"
 [ -n "$mirror" ] || { echo "this machine's apt knows no Debian archive" >&2; exit 1; }
 
-name="$suite-$kind"
-key="$( (cat "${made_from[@]}"; echo "$mirror") | sha256sum | cut -c1-16)"
-tarball="$cache/$name-$key.$extension"
-mkdir -p "$cache"
-# Two checks on one machine make the root once.
-exec 9>"$cache/$name.lock"
-flock 9
-if [ -n "$(find "$tarball" -mtime "-$max_age_days" 2>/dev/null)" ]; then
-    echo "$tarball"
-    exit 0
-fi
-
-echo "making a Debian $suite root in $tarball" >&2
-rm -f "$cache/$name"-*."$extension" "$cache/$name.part.$extension"
-cd "$here"
-mmdebstrap --format=tar "${options[@]}" "$suite" "$cache/$name.part.$extension" "$mirror" >&2
-mv "$cache/$name.part.$extension" "$tarball"
-echo "$tarball"
+# Runs in a process of its own (cached_tarball's).
+make_root() { # TARBALL
+    echo "making a Debian $suite root in $1" >&2
+    cd "$here"
+    mmdebstrap --format=tar "${options[@]}" "$suite" "$1" "$mirror"
+}
+key="$( (cat "${made_from[@]}" "$here/tools/tarball-cache.sh"; echo "$mirror") | sha256sum | cut -c1-16)"
+cached_tarball "$suite-$kind" "$key" "$extension" 7 make_root

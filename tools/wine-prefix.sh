@@ -29,4 +29,4 @@ make_prefix() { # TARBALL
 }
 
 key="$( (wine --version; cat "$0" "$here/tools/tarball-cache.sh") | sha256sum | cut -c1-16)"
-cached_tarball "wine-prefix-$dpi" "$key" 36500 make_prefix
+cached_tarball "wine-prefix-$dpi" "$key" tar 36500 make_prefix
