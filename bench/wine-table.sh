@@ -15,6 +15,9 @@ for program in startup memory; do
         { echo "$bench/todofuken_bench_$program is missing: build first (tools/build.sh)" >&2; exit 1; }
 done
 export TODOFUKEN_BENCH_WINDOWS_BUILD="$here/build-windows"
+# Qt draws at the scale of Wine's dots per inch: where the start benchmark looks for a frame.
+TODOFUKEN_BENCH_DESKTOP_SCALE="$(awk -v dpi="$dpi" 'BEGIN { print dpi / 96 }')"
+export TODOFUKEN_BENCH_DESKTOP_SCALE
 [ -f "$TODOFUKEN_BENCH_WINDOWS_BUILD/todofuken_bench_bare_window.exe" ] ||
     { echo "no Windows build with its bare windows: run tools/build-windows.sh first" >&2; exit 1; }
 
