@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the benchmark tables (table.sh, wine-table.sh): how they read what a benchmark printed
 # and name the machine it ran on.
 
