@@ -3,7 +3,7 @@
 # Windows the same way (tools/build-windows.sh, into build-windows/), under Wine on a private X
 # server, and prints their table with the machine and the Wine version. The launchers are this
 # machine's (tools/build.sh first). Wine's own services are started first and kept running, so
-# that neither the game nor the bare window pays for them. It takes a few minutes; run it on an
+# that neither the game nor the bare window pays for them. It takes a minute or two; run it on an
 # otherwise idle machine.
 # wine-table.sh [DPI]   the dots per inch Wine shows the programs at: 96 (100 %) unless given
 set -euo pipefail
@@ -15,11 +15,11 @@ for program in startup memory; do
         { echo "$bench/todofuken_bench_$program is missing: build first (tools/build.sh)" >&2; exit 1; }
 done
 export TODOFUKEN_BENCH_WINDOWS_BUILD="$here/build-windows"
+[ -f "$TODOFUKEN_BENCH_WINDOWS_BUILD/todofuken_bench_bare_window.exe" ] ||
+    { echo "no Windows build with its bare windows: run tools/build-windows.sh first" >&2; exit 1; }
 # Qt draws at the scale of Wine's dots per inch: where the start benchmark looks for a frame.
 TODOFUKEN_BENCH_DESKTOP_SCALE="$(awk -v dpi="$dpi" 'BEGIN { print dpi / 96 }')"
 export TODOFUKEN_BENCH_DESKTOP_SCALE
-[ -f "$TODOFUKEN_BENCH_WINDOWS_BUILD/todofuken_bench_bare_window.exe" ] ||
-    { echo "no Windows build with its bare windows: run tools/build-windows.sh first" >&2; exit 1; }
 
 source "$here/tools/private-services.sh"
 source "$here/bench/table_parts.sh"
