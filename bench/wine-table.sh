@@ -14,8 +14,8 @@ for program in startup memory; do
     [ -x "$bench/todofuken_bench_$program" ] ||
         { echo "$bench/todofuken_bench_$program is missing: build first (tools/build.sh)" >&2; exit 1; }
 done
-export TODOFUKEN_BENCH_WINDOWS_BUILD="$here/build-windows"
-[ -f "$TODOFUKEN_BENCH_WINDOWS_BUILD/todofuken_bench_bare_window.exe" ] ||
+windows_build="$here/build-windows"
+[ -f "$windows_build/todofuken_bench_bare_window.exe" ] ||
     { echo "no Windows build with its bare windows: run tools/build-windows.sh first" >&2; exit 1; }
 # Qt draws at the scale of Wine's dots per inch: where the start benchmark looks for a frame.
 TODOFUKEN_BENCH_DESKTOP_SCALE="$(awk -v dpi="$dpi" 'BEGIN { print dpi / 96 }')"
@@ -23,6 +23,12 @@ export TODOFUKEN_BENCH_DESKTOP_SCALE
 
 source "$here/tools/private-services.sh"
 source "$here/bench/table_parts.sh"
+# The program and its DLLs as a player gets them, stripped as the package strips them, with the
+# bare windows installed beside them the same way.
+export TODOFUKEN_BENCH_WINDOWS_BUILD="$private_run_dir/programs"
+cmake --install "$windows_build" --prefix "$TODOFUKEN_BENCH_WINDOWS_BUILD" --strip >/dev/null
+cmake --install "$windows_build" --prefix "$TODOFUKEN_BENCH_WINDOWS_BUILD" --strip \
+    --component bare_windows >/dev/null
 screen=1920x1440x24
 start_private_x_server "$screen"
 start_private_wine "$dpi"
