@@ -12,7 +12,7 @@ dpi="${1:-96}"
 bench="$here/build/bench"
 for program in startup memory; do
     [ -x "$bench/todofuken_bench_$program" ] ||
-        { echo "$bench/todofuken_bench_$program is missing: build first (tools/build.sh)" >&2; exit 1; }
+        { echo "$bench/todofuken_bench_$program is missing: run tools/build.sh" >&2; exit 1; }
 done
 windows_build="$here/build-windows"
 [ -f "$windows_build/todofuken_bench_bare_window.exe" ] ||
