@@ -5,7 +5,8 @@
 
 namespace bench {
 
-// A program started as a fresh process, its output discarded, and ended with it.
+// A program started as a fresh process, its output discarded, and ended with it: this build's
+// program of that path, or the Windows build's of the same name under Wine (child_process.cpp).
 class ChildProcess {
 public:
     explicit ChildProcess(const std::string& program);

@@ -1,8 +1,9 @@
 // Start of the program to the first frame of its first window, against a bare Qt window of the
 // same size and place: each is started as a fresh process again and again, alternately, and
 // the time runs until a pixel that both paint white shows white on the screen. Both start at the
-// scale QT_SCALE_FACTOR in the environment sets, as on a scaled desktop. The last line, for the
-// table of all benchmarks: "start_ms program=<median> bare=<median> ratio=<ratio>".
+// scale QT_SCALE_FACTOR in the environment sets, as on a scaled desktop, or at the desktop's own
+// (TODOFUKEN_BENCH_DESKTOP_SCALE, below). The last line, for the table of all benchmarks:
+// "start_ms program=<median> bare=<median> ratio=<ratio>".
 #include "bench/child_process.h"
 #include "bench/comparison.h"
 #include "bench/x_watcher.h"
@@ -30,8 +31,12 @@ struct Probe {
     int y;
 };
 
+// The scale QT_SCALE_FACTOR sets or, where the desktop scales the programs itself (Wine at 144
+// dots per inch), the one TODOFUKEN_BENCH_DESKTOP_SCALE tells.
 Probe probeAtScale() {
     const char* factor = std::getenv("QT_SCALE_FACTOR");
+    if (!factor)
+        factor = std::getenv("TODOFUKEN_BENCH_DESKTOP_SCALE");
     const double scale = factor ? std::atof(factor) : 1.0;
     return {static_cast<int>(kProbeX * scale), static_cast<int>(kProbeY * scale)};
 }

@@ -12,14 +12,11 @@ for program in startup memory handover pointer; do
 done
 
 source "$here/tools/private-services.sh"
+source "$here/bench/table_parts.sh"
 # Large enough for the main window at twice the pixel density.
 screen=1920x1440x24
 start_private_x_server "$screen"
-load_before="$(cut -d ' ' -f 1-3 /proc/loadavg)"
-
-# The value of NAME=VALUE in the last line a benchmark printed.
-field() { sed -n "s/.* $1=\([^ ]*\).*/\1/p" <<<" $2"; }
-last_line() { "$@" | tail -n 1; }
+load_before="$(load_average)"
 
 start="$(last_line "$bench/todofuken_bench_startup" 20)"
 memory="$(last_line "$bench/todofuken_bench_memory" 10)"
@@ -66,18 +63,17 @@ whole_game() {
 }
 game_1x="$(whole_game 1)"
 game_15="$(whole_game 1.5)"
-load_after="$(cut -d ' ' -f 1-3 /proc/loadavg)"
+load_after="$(load_average)"
 
-cpu="$(sed -n 's/^model name\s*:\s*//p' /proc/cpuinfo | head -n 1)"
-echo "Machine: $(nproc) cores, $cpu; Xvfb $screen; load average $load_before before, $load_after after"
+machine_line "$screen" "$load_before" "$load_after"
 echo
 cat <<TABLE
 | Measure | Result | Goal |
 |---|---|---|
-| Start to the title window's first frame, program / bare Qt window (medians of 20 starts each) | $(field ratio "$start") ($(field program "$start") / $(field bare "$start") ms) | at most 1.12 |
-| Start to the title window's first frame at scale 1.5, program / bare Qt window (medians of 20 starts each) | $(field ratio "$start_15") ($(field program "$start_15") / $(field bare "$start_15") ms) | at most 1.12 |
-| Resident memory half a second after the main window shows, program / bare main window with one button (medians of 10) | $(field ratio "$memory") ($(field program "$memory") / $(field bare "$memory") MiB) | at most 1.1 |
-| Resident memory half a second after the main window shows at scale 1.5, program / bare main window with one button (medians of 10) | $(field ratio "$memory_15") ($(field program "$memory_15") / $(field bare "$memory_15") MiB) | at most 1.1 |
+| Start to the title window's first frame, program / bare Qt window (medians of 20 starts each) | $(ratio_cell "$start" ms) | at most 1.12 |
+| Start to the title window's first frame at scale 1.5, program / bare Qt window (medians of 20 starts each) | $(ratio_cell "$start_15" ms) | at most 1.12 |
+| Resident memory half a second after the main window shows, program / bare main window with one button (medians of 10) | $(ratio_cell "$memory" MiB) | at most 1.1 |
+| Resident memory half a second after the main window shows at scale 1.5, program / bare main window with one button (medians of 10) | $(ratio_cell "$memory_15" MiB) | at most 1.1 |
 | Resident memory a whole game adds, share of the bare main window (at the first piece / after the last / bare, medians of 3 games) | $game_1x | at most 5 % |
 | The same at scale 1.5 | $game_15 | at most 5 % |
 | Hand-over to the main window, median of 10 starts (worst distance from 1986 ms) | $(field median "$handover") ms ($(field worst_off "$handover") ms) | 1986 ms, within 20 ms |

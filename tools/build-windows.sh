@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Builds the game for 64-bit Windows into build-windows/: the targets named, or everything (the
 # program, its audio module and the audio module's tests, which ctest in build-windows/ runs
-# under Wine). It is cross-built with Debian's MinGW-w64 against the Qt and libsndfile for
-# Windows that tools/windows-deps.sh builds (or those of the prefix TODOFUKEN_WINDOWS_DEPS names),
-# with this machine's Qt tools, and the programs the build runs (they draw the pictures, list the
-# shown text, make the sample sound) from a build for this machine in build-windows/host-tools.
+# under Wine, and the bare windows that bench/wine-table.sh compares the program with). It is
+# cross-built with Debian's MinGW-w64 against the Qt and libsndfile for Windows that
+# tools/windows-deps.sh builds (or those of the prefix TODOFUKEN_WINDOWS_DEPS names), with this
+# machine's Qt tools, and the programs the build runs (they draw the pictures, list the shown
+# text, make the sample sound) from a build for this machine in build-windows/host-tools.
 # TODOFUKEN_WARNINGS_AS_ERRORS=ON in the environment makes any warning fail the build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -36,5 +37,5 @@ configure build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/x86_64-w64-mingw32.cmake \
     -DCMAKE_BUILD_TYPE=Release -DCMAKE_PREFIX_PATH="$deps" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
     -DTODOFUKEN_BUILD_TOOLS="$PWD/build-windows/host-tools/build-tools.cmake" \
-    -DBUILD_TESTING=ON -DTODOFUKEN_BUILD_BENCHMARKS=OFF $werror
+    -DBUILD_TESTING=ON -DTODOFUKEN_BUILD_BENCHMARKS=ON $werror
 cmake --build build-windows -j "$(nproc)" ${1:+--target "$@"}
