@@ -18,12 +18,13 @@ class Window;
 // twips included; it is drawn from the device pixel nearest to that place, at the size its box
 // had where it was created, so that whatever is drawn at one place in twips covers whatever
 // else is drawn there at every pixel ratio. Items are drawn in the order they were made, a later
-// one over an earlier one.
+// one over an earlier one. An item deleted before its window leaves it at once.
 class Item : public QObject {
     Q_OBJECT
 
 public:
     Item(Window& window, const TwipRect& box, Qt::CursorShape cursor);
+    ~Item() override;
 
     Window& window() const { return window_; }
 

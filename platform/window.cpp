@@ -48,6 +48,13 @@ Window::Window(QWidget* parent) : QWidget(parent) {
     new QShortcut(QKeySequence::Quit, this, this, &QWidget::close);
 }
 
+// The items are the window's children, which Qt would delete only after the window's own
+// members: they go first, each leaving the list while it is still there.
+Window::~Window() {
+    while (!items_.empty())
+        delete items_.back();
+}
+
 void Window::setClientGeometry(const TwipRect& twips) {
     // setGeometry places the client area, not the frame, which is what the layout gives.
     designedClient_ = pixelRect(twips);
@@ -98,6 +105,14 @@ Item* Window::itemAt(QPointF at) const {
         if ((*item)->isShown() && (*item)->isClickable() && (*item)->geometry().contains(pixel))
             return *item;
     return nullptr;
+}
+
+void Window::removeItem(Item& item) {
+    if (item.isShown())
+        itemChanged(item, QRect());
+    std::erase(items_, &item);
+    if (pressed_ == &item)
+        pressed_ = nullptr;
 }
 
 // A pixel more all round: the rectangles Qt repaints are whole logical pixels, which it scales

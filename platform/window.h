@@ -28,6 +28,7 @@ class Window : public QWidget {
 
 public:
     explicit Window(QWidget* parent = nullptr);
+    ~Window() override;
 
     // Client area size and its designed top-left corner on the screen.
     void setClientGeometry(const TwipRect& twips);
@@ -43,8 +44,9 @@ public:
     // Called by the controls for moves that reach them instead of the window.
     void reportPointerMove(QWidget* source, const QMouseEvent* event);
 
-    // Called by the items.
+    // Called by the items as they are made and deleted.
     void addItem(Item* item) { items_.push_back(item); }
+    void removeItem(Item& item);
     // Draws again where the item was (`before`, in device pixels) and where it is now.
     void itemChanged(const Item& item, const QRect& before);
 
