@@ -40,8 +40,9 @@ private:
     MadeForRatio<QImage> picture_;
     // A picture of coverage alone (a piece's, Format_Alpha8) keeps a quarter of the memory of a
     // 32-bit one, but QPainter draws it several times slower: while the item takes the pointer, as
-    // the held piece dragged across the board does, it draws from a 32-bit copy.
-    MadeForRatio<QImage> whileClickable_;
+    // the held piece dragged across the board does, it draws from this 32-bit copy, which it lets
+    // go once it no longer takes the pointer.
+    MadeForRatio<QImage> premultipliedCopy_;
     bool clickable_ = true;
 };
 
