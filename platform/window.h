@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <vector>
 
+class QChildEvent;
 class QMouseEvent;
 class QMoveEvent;
 class QShowEvent;
@@ -41,9 +42,6 @@ public:
     // The frontmost shown item at a point of the client area that takes a press there, or none.
     Item* itemAt(QPointF at) const;
 
-    // Called by the controls for moves that reach them instead of the window.
-    void reportPointerMove(QWidget* source, const QMouseEvent* event);
-
     // Called by the items as they are made and deleted.
     void addItem(Item* item) { items_.push_back(item); }
     void removeItem(Item& item);
@@ -61,6 +59,9 @@ signals:
     void framePainted();
 
 protected:
+    // Watches the controls made on it for the pointer moves over them.
+    void childEvent(QChildEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -71,6 +72,7 @@ protected:
 private:
     void fitOnItsScreen();
     void paintItems(QPainter& painter, const QRect& pixels, qreal ratio);
+    void reportPointerMove(QWidget* source, const QMouseEvent& event);
     void showCursorOf(QPointF at);
 
     MadeForRatio<Picture> picture_;
@@ -83,8 +85,5 @@ private:
     bool awaitingFrame_ = false;
     bool painted_ = false;
 };
-
-// Hands a pointer move that reached a control on to the window holding it.
-void forwardPointerMove(QWidget* control, QMouseEvent* event);
 
 } // namespace platform

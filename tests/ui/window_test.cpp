@@ -1,7 +1,11 @@
-// What a window holds of its items: one deleted while the window lives is gone from it.
+// What a window holds of its items and hears of its controls: an item deleted while the window
+// lives is gone from it, and a pointer move reaches it once, whatever lies under the pointer.
+#include "platform/button.h"
 #include "platform/image.h"
 #include "platform/window.h"
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -56,5 +60,49 @@ TEST_F(OpenWindow, ForgetsAnItemDeletedWhileItLivesEvenBetweenThePressAndTheRele
     EXPECT_EQ(drawn.pixelColor(redMiddle), QColor(Qt::green));
     EXPECT_EQ(drawn.pixelColor(blue->geometry().center()), QColor(Qt::blue));
 }
+
+struct MoveCase {
+    const char* over;
+    QPointF at; // in the window
+    float x, y; // what the window reports, in twips
+    bool buttonHeldDown;
+};
+
+std::ostream& operator<<(std::ostream& out, const MoveCase& c) {
+    return out << c.over;
+}
+
+class PointerMoves : public OpenWindow, public testing::WithParamInterface<MoveCase> {};
+
+// The button covers the right half. The move is sent as Qt sends one: to the widget under the
+// pointer, which passes it on to the window beneath unless it keeps it.
+TEST_P(PointerMoves, ReachTheWindowOnceWhateverLiesUnderThePointer) {
+    const MoveCase& c = GetParam();
+    auto* button = new platform::Button(&window, {1500, 0, 1500, 1500}, QStringLiteral("B"),
+                                        Qt::yellow, Qt::black);
+    button->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QWidget* receiver = window.childAt(c.at.toPoint());
+    receiver = receiver ? receiver : &window;
+    ASSERT_EQ(receiver == button, c.at.x() >= 100);
+    const QPointF local = c.at - QPointF(receiver->mapTo(&window, QPoint(0, 0)));
+    if (c.buttonHeldDown)
+        QTest::mousePress(button, Qt::LeftButton, Qt::NoModifier, local.toPoint());
+    const QSignalSpy moves(&window, &platform::Window::pointerMoved);
+    QMouseEvent move(QEvent::MouseMove, local, c.at, window.mapToGlobal(c.at), Qt::NoButton,
+                     c.buttonHeldDown ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(receiver, &move);
+
+    ASSERT_EQ(moves.count(), 1);
+    EXPECT_EQ(moves[0][0].value<std::int16_t>(), c.buttonHeldDown ? 1 : 0);
+    EXPECT_EQ(moves[0][2].toFloat(), c.x);
+    EXPECT_EQ(moves[0][3].toFloat(), c.y);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PointerMoves,
+                         testing::Values(MoveCase{"the window", {50, 40}, 750, 600, false},
+                                         MoveCase{"the button", {150, 60}, 2250, 900, false},
+                                         MoveCase{
+                                             "the button held down", {150, 60}, 2250, 900, true}));
 
 } // namespace
