@@ -2,7 +2,6 @@
 
 #include "platform/caption_fit.h"
 #include "platform/placement.h"
-#include "platform/window.h"
 
 #include <QPainter>
 
@@ -12,7 +11,6 @@ Button::Button(QWidget* parent, const TwipRect& box, const QString& caption, con
                const QColor& text)
     : QPushButton(caption, parent), face_(face), text_(text) {
     setGeometry(pixelRect(box));
-    setMouseTracking(true);
 }
 
 void Button::setCaption(const std::string& caption) {
@@ -40,11 +38,6 @@ void Button::paintEvent(QPaintEvent*) {
         painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
         painter.drawRect(face.adjusted(3, 3, -4, -4));
     }
-}
-
-void Button::mouseMoveEvent(QMouseEvent* event) {
-    QPushButton::mouseMoveEvent(event);
-    forwardPointerMove(this, event);
 }
 
 } // namespace platform

@@ -1,16 +1,17 @@
 #pragma once
 
 #include "platform/twips.h"
-#include "quiz/controls.h"
 
 #include <QColor>
 #include <QPushButton>
+
+#include <string>
 
 namespace platform {
 
 // A graphical button: its face is filled with its own colour and the caption is centred on it,
 // in a colour that reads on that face, in the desktop's font or smaller where that does not fit.
-class Button : public QPushButton, public quiz::ButtonControl {
+class Button : public QPushButton {
     Q_OBJECT
 
 public:
@@ -19,12 +20,12 @@ public:
 
     QColor faceColour() const { return face_; }
 
-    std::string caption() const override { return text().toStdString(); }
-    void setCaption(const std::string& caption) override;
+    // UTF-8
+    std::string caption() const { return text().toStdString(); }
+    void setCaption(const std::string& caption);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     QColor face_;

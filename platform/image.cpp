@@ -10,7 +10,7 @@ Image::Image(Window& window, const TwipRect& box, ImageAtRatio picture, Qt::Curs
     : Item(window, box, cursor), picture_([this, picture = std::move(picture)](qreal ratio) {
           return picture(deviceRect(ratio).size(), ratio);
       }),
-      whileClickable_([this](qreal ratio) {
+      premultipliedCopy_([this](qreal ratio) {
           return picture_.at(ratio).convertToFormat(QImage::Format_ARGB32_Premultiplied);
       }) {}
 
@@ -21,14 +21,14 @@ const QImage& Image::picture() const {
 void Image::setClickable(bool clickable) {
     clickable_ = clickable;
     if (!clickable)
-        whileClickable_.forget();
+        premultipliedCopy_.forget();
 }
 
 // Pixel for pixel: the picture is made for the ratio, at the size of the box in device pixels.
 void Image::paint(QPainter& painter, qreal ratio) {
     const QImage& made = picture_.at(ratio);
     const QImage& shown =
-        clickable_ && made.format() == QImage::Format_Alpha8 ? whileClickable_.at(ratio) : made;
+        clickable_ && made.format() == QImage::Format_Alpha8 ? premultipliedCopy_.at(ratio) : made;
     painter.drawImage(QRectF(deviceRect(ratio).topLeft(), shown.size()), shown,
                       QRectF(shown.rect()));
 }

@@ -2,7 +2,6 @@
 
 #include "platform/item.h"
 #include "platform/made_for_ratio.h"
-#include "quiz/controls.h"
 
 #include <QImage>
 
@@ -18,7 +17,7 @@ using ImageAtRatio = std::function<QImage(QSize pixels, qreal ratio)>;
 // whole rectangle takes clicks. Made unclickable, it is still drawn but clicks and pointer moves
 // pass through it to what lies beneath. The picture is made when it is first drawn or asked
 // for, and made again for a screen of another ratio.
-class Image : public Item, public quiz::ImageControl {
+class Image : public Item {
     Q_OBJECT
 
 public:
@@ -28,7 +27,7 @@ public:
     const QImage& picture() const;
 
     bool isClickable() const override { return clickable_; }
-    void setClickable(bool clickable) override;
+    void setClickable(bool clickable);
 
     void click() override { emit clicked(); }
     bool isGraphic() const override { return true; }
@@ -41,8 +40,9 @@ private:
     MadeForRatio<QImage> picture_;
     // A picture of coverage alone (a piece's, Format_Alpha8) keeps a quarter of the memory of a
     // 32-bit one, but QPainter draws it several times slower: while the item takes the pointer, as
-    // the held piece dragged across the board does, it draws from a 32-bit copy.
-    MadeForRatio<QImage> whileClickable_;
+    // the held piece dragged across the board does, it draws from this 32-bit copy, which it lets
+    // go once it no longer takes the pointer.
+    MadeForRatio<QImage> premultipliedCopy_;
     bool clickable_ = true;
 };
 

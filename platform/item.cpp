@@ -11,6 +11,10 @@ Item::Item(Window& window, const TwipRect& box, Qt::CursorShape cursor)
     window.addItem(this);
 }
 
+Item::~Item() {
+    window_.removeItem(*this);
+}
+
 void Item::setShown(bool shown) {
     if (shown == shown_)
         return;

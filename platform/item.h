@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/twips.h"
-#include "quiz/controls.h"
 
 #include <QAccessible>
 #include <QObject>
@@ -19,24 +18,26 @@ class Window;
 // twips included; it is drawn from the device pixel nearest to that place, at the size its box
 // had where it was created, so that whatever is drawn at one place in twips covers whatever
 // else is drawn there at every pixel ratio. Items are drawn in the order they were made, a later
-// one over an earlier one. It is the placed control that the game's rules see in its images and
-// labels.
-class Item : public QObject, public virtual quiz::ItemControl {
+// one over an earlier one. An item deleted before its window leaves it at once.
+class Item : public QObject {
     Q_OBJECT
 
 public:
     Item(Window& window, const TwipRect& box, Qt::CursorShape cursor);
+    ~Item() override;
 
     Window& window() const { return window_; }
 
-    bool isShown() const override { return shown_; }
-    void setShown(bool shown) override;
+    // Visible: hidden means neither drawn nor hit.
+    bool isShown() const { return shown_; }
+    void setShown(bool shown);
 
-    float left() const override { return left_; }
-    float top() const override { return top_; }
-    float width() const override { return madeBox_.width; }
-    float height() const override { return madeBox_.height; }
-    void move(float left, float top) override;
+    float left() const { return left_; }
+    float top() const { return top_; }
+    float width() const { return madeBox_.width; }
+    float height() const { return madeBox_.height; }
+    // Moves without touching the size.
+    void move(float left, float top);
 
     // In logical pixels, each edge on the nearest whole pixel: where a pointer finds it.
     QRect geometry() const;

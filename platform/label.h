@@ -2,11 +2,12 @@
 
 #include "platform/item.h"
 #include "platform/made_for_ratio.h"
-#include "quiz/controls.h"
 
 #include <QColor>
 #include <QImage>
 #include <QString>
+
+#include <string>
 
 namespace platform {
 
@@ -20,7 +21,7 @@ struct LabelStyle {
 // An opaque label: it fills its rectangle with its background colour and draws its caption
 // over it, centred vertically, in the window's font or smaller where that does not fit. It takes
 // the clicks over it and does nothing with them.
-class Label : public Item, public quiz::LabelControl {
+class Label : public Item {
     Q_OBJECT
 
 public:
@@ -31,8 +32,9 @@ public:
     void setStyle(const LabelStyle& style);
     QString text() const { return text_; }
 
-    std::string caption() const override { return text().toStdString(); }
-    void setCaption(const std::string& caption) override;
+    // UTF-8
+    std::string caption() const { return text().toStdString(); }
+    void setCaption(const std::string& caption);
 
     bool isClickable() const override { return true; }
     QString accessibleName() const override;

@@ -5,6 +5,7 @@
 #include "platform/placement.h"
 #include "platform/screen_fit.h"
 
+#include <QChildEvent>
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QMouseEvent>
@@ -46,6 +47,13 @@ Window::Window(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
     // Closing the window is what ends the program, so the Quit key does just that.
     new QShortcut(QKeySequence::Quit, this, this, &QWidget::close);
+}
+
+// The items are the window's children, which Qt would delete only after the window's own
+// members: they go first, each leaving the list while it is still there.
+Window::~Window() {
+    while (!items_.empty())
+        delete items_.back();
 }
 
 void Window::setClientGeometry(const TwipRect& twips) {
@@ -100,6 +108,14 @@ Item* Window::itemAt(QPointF at) const {
     return nullptr;
 }
 
+void Window::removeItem(Item& item) {
+    if (item.isShown())
+        itemChanged(item, QRect());
+    std::erase(items_, &item);
+    if (pressed_ == &item)
+        pressed_ = nullptr;
+}
+
 // A pixel more all round: the rectangles Qt repaints are whole logical pixels, which it scales
 // to device pixels by rounding.
 void Window::itemChanged(const Item& item, const QRect& before) {
@@ -110,10 +126,29 @@ void Window::itemChanged(const Item& item, const QRect& before) {
     update(toLogical(item.deviceRect(ratio), ratio) + margin);
 }
 
-void Window::reportPointerMove(QWidget* source, const QMouseEvent* event) {
-    const QPointF at = source->mapTo(this, event->position());
-    emit pointerMoved(buttonBits(event->buttons()), shiftBits(event->modifiers()),
+void Window::reportPointerMove(QWidget* source, const QMouseEvent& event) {
+    const QPointF at = source->mapTo(this, event.position());
+    emit pointerMoved(buttonBits(event.buttons()), shiftBits(event.modifiers()),
                       pixelsToTwips(at.x()), pixelsToTwips(at.y()));
+}
+
+// A control, a button for one, may keep a move to itself, as a button held down does: the window
+// hears of every move over a control as it reaches the control, and the control passes none on,
+// so that none is heard twice. Controls are watched from the moment they are made on the window.
+void Window::childEvent(QChildEvent* event) {
+    QWidget::childEvent(event);
+    if (event->added() && event->child()->isWidgetType()) {
+        auto* control = static_cast<QWidget*>(event->child());
+        control->setMouseTracking(true);
+        control->setAttribute(Qt::WA_NoMousePropagation);
+        control->installEventFilter(this);
+    }
+}
+
+bool Window::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseMove)
+        reportPointerMove(static_cast<QWidget*>(watched), static_cast<QMouseEvent&>(*event));
+    return QWidget::eventFilter(watched, event);
 }
 
 // Painted one rectangle of the region at a time: clipped to a single rectangle, Qt copies
@@ -153,7 +188,7 @@ void Window::paintItems(QPainter& painter, const QRect& pixels, qreal ratio) {
 }
 
 void Window::mouseMoveEvent(QMouseEvent* event) {
-    reportPointerMove(this, event);
+    reportPointerMove(this, *event);
     // After the report, which may have moved an item under the pointer.
     showCursorOf(event->position());
 }
@@ -175,13 +210,6 @@ void Window::mouseReleaseEvent(QMouseEvent* event) {
     if (pressed && event->button() == Qt::LeftButton && pressed->isShown() &&
         pressed->isClickable() && pressed->geometry().contains(event->position().toPoint()))
         pressed->click();
-}
-
-void forwardPointerMove(QWidget* control, QMouseEvent* event) {
-    if (auto* window = qobject_cast<Window*>(control->window()))
-        window->reportPointerMove(control, event);
-    // Accepting keeps the move from bubbling up to the window and being reported twice.
-    event->accept();
 }
 
 } // namespace platform

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <vector>
 
+class QChildEvent;
 class QMouseEvent;
 class QMoveEvent;
 class QShowEvent;
@@ -28,6 +29,7 @@ class Window : public QWidget {
 
 public:
     explicit Window(QWidget* parent = nullptr);
+    ~Window() override;
 
     // Client area size and its designed top-left corner on the screen.
     void setClientGeometry(const TwipRect& twips);
@@ -40,11 +42,9 @@ public:
     // The frontmost shown item at a point of the client area that takes a press there, or none.
     Item* itemAt(QPointF at) const;
 
-    // Called by the controls for moves that reach them instead of the window.
-    void reportPointerMove(QWidget* source, const QMouseEvent* event);
-
-    // Called by the items.
+    // Called by the items as they are made and deleted.
     void addItem(Item* item) { items_.push_back(item); }
+    void removeItem(Item& item);
     // Draws again where the item was (`before`, in device pixels) and where it is now.
     void itemChanged(const Item& item, const QRect& before);
 
@@ -59,6 +59,9 @@ signals:
     void framePainted();
 
 protected:
+    // Watches the controls made on it for the pointer moves over them.
+    void childEvent(QChildEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -69,6 +72,7 @@ protected:
 private:
     void fitOnItsScreen();
     void paintItems(QPainter& painter, const QRect& pixels, qreal ratio);
+    void reportPointerMove(QWidget* source, const QMouseEvent& event);
     void showCursorOf(QPointF at);
 
     MadeForRatio<Picture> picture_;
@@ -81,8 +85,5 @@ private:
     bool awaitingFrame_ = false;
     bool painted_ = false;
 };
-
-// Hands a pointer move that reached a control on to the window holding it.
-void forwardPointerMove(QWidget* control, QMouseEvent* event);
 
 } // namespace platform

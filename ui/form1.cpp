@@ -5,6 +5,7 @@
 #include "platform/system_colours.h"
 #include "quiz/clock_random_source.h"
 #include "quiz/shown_text.h"
+#include "ui/controls_for_rules.h"
 #include "ui/form1_layout.h"
 
 namespace ui {
@@ -45,15 +46,8 @@ Form1::Form1(std::unique_ptr<quiz::SoundPlayer> sound, std::unique_ptr<quiz::Ran
     setClientGeometry(layout::kClientArea);
     setPicture(mapAtRatio(assets::kMapColored));
     createControls();
-
-    const quiz::GameControls controls{.Image1 = image1_,
-                                      .Image2 = image2_,
-                                      .Label3 = label3_,
-                                      .Label1 = label1_,
-                                      .Label2 = label2_,
-                                      .Command1 = command1_,
-                                      .Timer1 = timer1_};
-    game_ = std::make_unique<quiz::Game>(controls, *sound_, *random_);
+    controlsForRules_ = std::make_unique<ControlsForRules>(*this);
+    game_ = std::make_unique<quiz::Game>(controlsForRules_->controls(), *sound_, *random_);
 
     connectHandlers();
     describeForScreenReaders();

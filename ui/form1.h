@@ -14,6 +14,8 @@
 
 namespace ui {
 
+class ControlsForRules;
+
 // The main window: the map, the three buttons, the name tag, the count, the 47 pieces and the
 // 15 coin slots. Creating it loads it: the controls are made from the layout and the game's
 // load handler runs before it is first shown.
@@ -63,6 +65,7 @@ private:
     platform::PictureBox* picture1_ = nullptr;
     platform::PictureBox* picture2_ = nullptr;
     platform::Timer* timer1_ = nullptr;
+    std::unique_ptr<ControlsForRules> controlsForRules_;
     std::unique_ptr<quiz::Game> game_;
 };
 

@@ -12,13 +12,13 @@
 namespace test {
 
 // Shown, with its place and size as given.
-class FakeItem : public virtual quiz::ItemControl {
+class FakeImage : public quiz::ImageControl {
 public:
-    FakeItem() = default;
-    FakeItem(float left, float top, float width, float height)
+    FakeImage() = default;
+    FakeImage(float left, float top, float width, float height)
         : left_(left), top_(top), width_(width), height_(height) {}
 
-    bool isShown() const override { return shown_; }
+    bool isShown() const { return shown_; }
     void setShown(bool shown) override { shown_ = shown; }
     float left() const override { return left_; }
     float top() const override { return top_; }
@@ -28,26 +28,21 @@ public:
         left_ = left;
         top_ = top;
     }
-
-private:
-    bool shown_ = true;
-    float left_ = 0, top_ = 0, width_ = 0, height_ = 0;
-};
-
-class FakeImage : public FakeItem, public quiz::ImageControl {
-public:
-    using FakeItem::FakeItem;
-
-    bool isClickable() const override { return clickable_; }
+    bool isClickable() const { return clickable_; }
     void setClickable(bool clickable) override { clickable_ = clickable; }
 
 private:
+    bool shown_ = true;
     bool clickable_ = true;
+    float left_ = 0, top_ = 0, width_ = 0, height_ = 0;
 };
 
-class FakeLabel : public FakeItem, public quiz::LabelControl {
+// Where a label stands and whether it shows, the window's tests read; here only its captions.
+class FakeLabel : public quiz::LabelControl {
 public:
-    std::string caption() const override { return captions.empty() ? "" : captions.back(); }
+    void setShown(bool) override {}
+    void move(float, float) override {}
+    std::string caption() const { return captions.empty() ? "" : captions.back(); }
     void setCaption(const std::string& caption) override { captions.push_back(caption); }
 
     std::vector<std::string> captions;
@@ -55,7 +50,7 @@ public:
 
 class FakeButton : public quiz::ButtonControl {
 public:
-    std::string caption() const override { return caption_; }
+    std::string caption() const { return caption_; }
     void setCaption(const std::string& caption) override { caption_ = caption; }
 
 private:
@@ -64,15 +59,12 @@ private:
 
 class FakeTimer : public quiz::TimerControl {
 public:
-    bool isEnabled() const override { return enabled_; }
+    bool isEnabled() const { return enabled_; }
     void setEnabled(bool enabled) override { enabled_ = enabled; }
-    std::int32_t interval() const override { return 1000; }
-    void setInterval(std::int32_t) override {}
 
 private:
     bool enabled_ = false;
 };
-
 // Every control the rules touch, laid out as the window designs them.
 struct FakeBoard {
     FakeBoard(const FakeBoard&) = delete; // the controls point into it
