@@ -31,6 +31,9 @@ constexpr auto kWineStart = std::chrono::seconds(60);
 constexpr auto kMapNoticeTimeout = 5s;
 constexpr auto kExitTimeout = 10s;
 constexpr double kOwnTone = 600;
+// Qt on Windows adds the application's display name, the main window's caption, to every other
+// window's caption, as Windows programs do; Qt on X does not.
+const QString kTitleCaptionOnWindows = kTitleCaption + " - " + kMainCaption;
 
 // The installed program, started by Wine in its folder, as its Start-menu entry starts it.
 Launch installedGame() {
@@ -55,7 +58,7 @@ TEST(InstalledWindowsGame, HandsOverOnTimeSwitchesTheMapAndPlacesPiecesExactlyAt
     MainWindowSession session(installedGame(), [&] {
         if (title)
             return;
-        title = shownWindow(kTitleCaption);
+        title = shownWindow(kTitleCaptionOnWindows);
         if (title) {
             titleClient = clientRect(*title);
             mainWithTheTitle = windowShown(kMainCaption);
@@ -70,10 +73,13 @@ TEST(InstalledWindowsGame, HandsOverOnTimeSwitchesTheMapAndPlacesPiecesExactlyAt
     const auto titleMapped = maps.mappedAt(*title, kMapNoticeTimeout);
     const auto mainMapped = maps.mappedAt(session.window(), kMapNoticeTimeout);
     ASSERT_TRUE(titleMapped && mainMapped) << "the X server told both windows' maps";
-    EXPECT_GE(*mainMapped - *titleMapped, kNominalHandOver - kHandOverSlack)
-        << "the hand-over waits for the animation";
+    EXPECT_GE(*mainMapped - session.run().startedAt(), kNominalHandOver)
+        << "the hand-over waits for the whole animation";
+    // The animation's clock starts a moment before the title window is mapped: some 20 ms here,
+    // more on a busy machine.
+    EXPECT_GE(*mainMapped - *titleMapped, kNominalHandOver - kHandOverSlack / 2);
     EXPECT_LE(*mainMapped - *titleMapped, kNominalHandOver + kHandOverSlack);
-    EXPECT_TRUE(waitUntil([] { return !windowShown(kTitleCaption); }, kMapNoticeTimeout))
+    EXPECT_TRUE(waitUntil([] { return !windowShown(kTitleCaptionOnWindows); }, kMapNoticeTimeout))
         << "the title window goes after the hand-over";
 
     expectTheMapButtonsToSwitchTheMap(session);
