@@ -35,27 +35,34 @@ constexpr double kOwnTone = 600;
 // window's caption, as Windows programs do; Qt on X does not.
 const QString kTitleCaptionOnWindows = kTitleCaption + " - " + kMainCaption;
 
-// The installed program, started by Wine in its folder, as its Start-menu entry starts it.
-Launch installedGame() {
-    const QString folder = qEnvironmentVariable("TODOFUKEN_WINE_GAME_FOLDER");
-    EXPECT_TRUE(QFile::exists(folder + "/todofuken.exe"))
-        << "TODOFUKEN_WINE_GAME_FOLDER names no installed game: \"" << folder.toStdString()
-        << "\"; run the test with installed_game_test.sh";
-    return {QStringLiteral("wine"), folder, {QStringLiteral("todofuken.exe")}, kWineStart};
-}
+// The installed program, started by Wine in its folder, as its Start-menu entry starts it; a
+// test without it fails at once.
+class InstalledWindowsGame : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(QFile::exists(game_.workingFolder + "/todofuken.exe"))
+            << "TODOFUKEN_WINE_GAME_FOLDER names no installed game: \""
+            << game_.workingFolder.toStdString() << "\"; run the test with installed_game_test.sh";
+    }
+
+    const Launch game_ = {QStringLiteral("wine"),
+                          qEnvironmentVariable("TODOFUKEN_WINE_GAME_FOLDER"),
+                          {QStringLiteral("todofuken.exe")},
+                          kWineStart};
+};
 
 QRect scaled(const QRect& rect, double ratio) {
     return {rect.topLeft() * ratio, rect.size() * ratio};
 }
 
-TEST(InstalledWindowsGame, HandsOverOnTimeSwitchesTheMapAndPlacesPiecesExactlyAt150Percent) {
+TEST_F(InstalledWindowsGame, HandsOverOnTimeSwitchesTheMapAndPlacesPiecesExactlyAt150Percent) {
     movePointer({0, 0});
     const MapTimes maps;
     ASSERT_TRUE(maps.isListening());
     std::optional<WindowId> title;
     std::optional<QRect> titleClient;
     bool mainWithTheTitle = false;
-    MainWindowSession session(installedGame(), [&] {
+    MainWindowSession session(game_, [&] {
         if (title)
             return;
         title = shownWindow(kTitleCaptionOnWindows);
@@ -93,16 +100,15 @@ TEST(InstalledWindowsGame, HandsOverOnTimeSwitchesTheMapAndPlacesPiecesExactlyAt
 
 // Without a sound file in its folder the game plays its chime; with one put there, that file.
 // The game is played to its end, which earns the first coin.
-TEST(InstalledWindowsGame, AWholeGameIsHeardThroughWinesSoundDriverAndEarnsACoin) {
-    const Launch launch = installedGame();
-    const QString soundFile = launch.workingFolder + "/seikai2.wav";
+TEST_F(InstalledWindowsGame, AWholeGameIsHeardThroughWinesSoundDriverAndEarnsACoin) {
+    const QString soundFile = game_.workingFolder + "/seikai2.wav";
     ASSERT_TRUE(!QFile::exists(soundFile) || QFile::remove(soundFile));
     const audio::SoundClip chime = audio::defaultChime();
     const std::vector<double> chimeNotes =
         dominantFrequencies(samplesOf(chime), static_cast<int>(chime.sampleRate));
     const std::vector<double> ownTone = {kOwnTone};
 
-    MainWindowSession session(launch);
+    MainWindowSession session(game_);
     GamePlay game(session);
     std::optional<int> piece = game.start();
     ASSERT_TRUE(piece.has_value());
