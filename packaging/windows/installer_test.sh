@@ -27,18 +27,8 @@ grep -q -a 'requestedExecutionLevel level="asInvoker"' "$installer" ||
 unset DISPLAY WAYLAND_DISPLAY
 source "$here/tools/private-services.sh"
 start_private_wine
-
-folder="C:\\users\\たろう\\AppData\\Local\\Programs\\$name"
-unix_folder="$WINEPREFIX/drive_c/users/たろう/AppData/Local/Programs/$name"
-# Runs a Windows program and waits for every process it started; its output without the CRs.
-run() {
-    local status=0
-    wine "$@" | tr -d '\r' || status=$?
-    wineserver --wait
-    return "$status"
-}
-# The files of the prefix but the temporary ones (the uninstaller runs from a copy there).
-prefix_files() { (cd "$WINEPREFIX/drive_c" && find . -type f ! -path './users/*/Temp/*' | sort); }
+source "$here/packaging/windows/wine_install.sh"
+wine_install_folder "$name"
 # The uninstall key's values as `"Name"="value"` lines (a .reg file, which reg writes in UTF-16).
 key_values() {
     run reg export "$key" 'C:\key.reg' /y >/dev/null || return 1

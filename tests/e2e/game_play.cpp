@@ -1,8 +1,11 @@
 #include "tests/e2e/game_play.h"
 
+#include "assets/asset_table.h"
+#include "platform/placement.h"
 #include "platform/twips.h"
 #include "quiz/prefecture_table.h"
 #include "tests/e2e/main_window_session.h"
+#include "tests/e2e/screen.h"
 #include "tests/e2e/sound_recorder.h"
 #include "tests/e2e/x_desktop.h"
 #include "ui/form1_layout.h"
@@ -97,6 +100,24 @@ QPoint GamePlay::cornerWhenHeldAt(QPoint pointer, int piece, double ratio) {
             platform::pixelsToTwips(pointerPixels / ratio) - size / 2.0f, ratio);
     };
     return {corner(pointer.x(), row.width), corner(pointer.y(), row.height)};
+}
+
+// The coin is compared where it is fully opaque only: elsewhere the map shows through.
+bool coinShown(const QImage& client, int slot, double ratio) {
+    const QRect box = platform::devicePixelRect(ui::form1_layout::kCoinSlots[slot].coin, ratio);
+    const QImage coin =
+        assets::coinPicture(box.size(), ratio).convertToFormat(QImage::Format_ARGB32);
+    int opaque = 0;
+    int alike = 0;
+    for (int y = 0; y < box.height(); ++y) {
+        for (int x = 0; x < box.width(); ++x) {
+            if (qAlpha(coin.pixel(x, y)) != 255)
+                continue;
+            ++opaque;
+            alike += sameColour(client.pixel(box.topLeft() + QPoint(x, y)), coin.pixel(x, y));
+        }
+    }
+    return opaque > 0 && alike >= opaque * 9 / 10;
 }
 
 } // namespace e2e

@@ -54,4 +54,8 @@ private:
     PieceFinder finder_;
 };
 
+// Whether the client area shows the coin of a slot (0 for the first game's), as a finished game
+// shows it, at a device pixel ratio.
+bool coinShown(const QImage& client, int slot, double ratio = 1);
+
 } // namespace e2e

@@ -2,12 +2,9 @@
 #include "platform/button.h"
 #include "platform/placement.h"
 #include "tests/e2e/main_window_session.h"
+#include "tests/e2e/map_background.h"
 #include "tests/e2e/screen.h"
-#include "tests/support/pictures_by_id.h"
 #include "ui/form1_layout.h"
-
-#include <QGuiApplication>
-#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -19,36 +16,8 @@ namespace {
 namespace layout = ui::form1_layout;
 using platform::pixelRect;
 
-constexpr double kAlmostAll = 0.995;
-
-QColor windowColour() {
-    return QGuiApplication::palette().color(QPalette::Base);
-}
-
 QSize clientSize() {
     return pixelRect(layout::kClientArea).size();
-}
-
-// The background as the window should show it: the picture unscaled at the top-left, clipped,
-// over the window colour.
-QImage background(const QPixmap& picture) {
-    QImage drawn(clientSize(), QImage::Format_RGB32);
-    drawn.fill(windowColour());
-    QPainter painter(&drawn);
-    painter.drawPixmap(0, 0, picture);
-    return drawn;
-}
-
-// Where the background can be seen: everywhere but the buttons and the labels, the name tag
-// wherever it has been.
-QRegion backgroundArea(const std::vector<QRect>& nameTags) {
-    QRegion area(QRect(QPoint(0, 0), clientSize()));
-    for (const platform::TwipRect& box :
-         {layout::kCommand1, layout::kCommand2, layout::kCommand3, layout::kLabel2})
-        area -= pixelRect(box);
-    for (const QRect& tag : nameTags)
-        area -= tag;
-    return area;
 }
 
 class MainWindowOnScreen : public testing::Test {
@@ -66,13 +35,14 @@ TEST_F(MainWindowOnScreen, ClientAreaIsPlacedAndSizedAsLaidOut) {
 }
 
 TEST_F(MainWindowOnScreen, ShowsTheColouredMapOverTheWindowColour) {
-    const QImage expected = background(test::picture(assets::kMapColored));
-    const QRegion area = backgroundArea({pixelRect(layout::kLabel1)});
+    const QImage expected = mapBackground(assets::kMapColored, 1);
+    const QRegion area = mapBackgroundArea({pixelRect(layout::kLabel1)}, 1);
     const QImage seen = session_->waitFor(
-        [&](const QImage& s) { return shareAlike(s, expected, area) >= kAlmostAll; });
-    EXPECT_GE(shareAlike(seen, expected, area), kAlmostAll);
+        [&](const QImage& s) { return shareAlike(s, expected, area) >= kBackgroundAlike; });
+    EXPECT_GE(shareAlike(seen, expected, area), kBackgroundAlike);
+    // Below the map, whose picture is 32 rows shorter than the client area.
     const QRegion bottomRows(QRect(0, clientSize().height() - 32, clientSize().width(), 32));
-    EXPECT_GE(shareAlike(seen, background(QPixmap()), bottomRows), kAlmostAll)
+    EXPECT_GE(shareAlike(seen, mapBackground({}, 1), bottomRows), kBackgroundAlike)
         << "the bottom 32 rows show the window colour";
 }
 
@@ -158,25 +128,7 @@ TEST_F(MainWindowOnScreen, ButtonCaptionsAreDrawnInJapanese) {
 
 TEST(MapButtonsOnScreen, SwitchTheBackgroundBetweenTheBlankAndTheColouredMap) {
     MainWindowSession session;
-    std::vector<QRect> nameTags = {pixelRect(layout::kLabel1)};
-    const struct {
-        platform::TwipRect button;
-        std::string_view picture;
-    } clicks[] = {{layout::kCommand2, assets::kMapBlank},
-                  {layout::kCommand3, assets::kMapColored},
-                  {layout::kCommand2, assets::kMapBlank}};
-    for (const auto& click : clicks) {
-        SCOPED_TRACE(std::string(click.picture));
-        const QPoint pointer = MainWindowSession::centreOf(click.button);
-        session.clickAt(pointer);
-        // Before the first game the hidden piece 0 follows the pointer.
-        nameTags.push_back(MainWindowSession::nameTagBeside(pointer, 0));
-        const QImage expected = background(test::picture(click.picture));
-        const QRegion area = backgroundArea(nameTags);
-        const QImage seen = session.waitFor(
-            [&](const QImage& s) { return shareAlike(s, expected, area) >= kAlmostAll; });
-        EXPECT_GE(shareAlike(seen, expected, area), kAlmostAll);
-    }
+    expectTheMapButtonsToSwitchTheMap(session);
 }
 
 } // namespace

@@ -8,18 +8,12 @@
 #include <gtest/gtest.h>
 
 namespace e2e {
-namespace {
-
-// Through the title window's animation, on a busy machine.
-constexpr auto kStartTimeout = 20s;
-
-} // namespace
 
 MainWindowSession::MainWindowSession(const std::optional<Launch>& launch,
                                      const std::function<void()>& whileTheTitleShows) {
     movePointer({0, 0});
     run_ = std::make_unique<ProgramRun>(launch);
-    const auto window = waitForWindow(kMainCaption, kStartTimeout, whileTheTitleShows);
+    const auto window = waitForWindow(kMainCaption, run_->startTimeout(), whileTheTitleShows);
     if (!window) {
         ADD_FAILURE() << "the main window did not appear";
         return;

@@ -10,6 +10,7 @@
 #include <QRect>
 #include <QString>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -20,6 +21,11 @@ inline const QString kMainCaption = QStringLiteral("都道府県パズル");
 inline const QString kTitleCaption = QStringLiteral("Copy Right");
 // Where the title window's client area lies on the screen.
 inline constexpr QRect kTitleClient(226, 192, 432, 232);
+// How long after its start the title window hands over to the main window.
+inline constexpr auto kNominalHandOver = std::chrono::milliseconds(1986);
+// How much longer than the nominal time the main window may come after the title window: the
+// time for making the main window and drawing its first frame, on a busy machine.
+inline constexpr auto kHandOverSlack = std::chrono::milliseconds(1000);
 
 // The program started (by default the program of this build, see ProgramRun) and waited for
 // until its main window is on the screen and painted. The pointer starts outside the windows,

@@ -10,7 +10,9 @@ namespace e2e {
 ProgramRun::ProgramRun(const std::optional<Launch>& launch) {
     if (launch) {
         process_.setProgram(launch->program);
+        process_.setArguments(launch->arguments);
         process_.setWorkingDirectory(launch->workingFolder);
+        startTimeout_ = launch->startTimeout;
     } else {
         folder_.emplace();
         process_.setProgram(QStringLiteral(TODOFUKEN_PROGRAM));

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <chrono>
@@ -11,10 +12,14 @@
 
 namespace e2e {
 
-// A program to start and the working folder to start it in.
+// A program to start, with its arguments, the working folder to start it in, and how long it may
+// take to show its main window, through the title window's animation on a busy machine: a
+// program run by another (Wine) starts slower.
 struct Launch {
     QString program;
     QString workingFolder;
+    QStringList arguments = {};
+    std::chrono::seconds startTimeout = std::chrono::seconds(20);
 };
 
 // One run of the real program: by default the program of this build, started in a fresh
@@ -30,6 +35,8 @@ public:
 
     // When the program was started, by the steady clock.
     std::chrono::steady_clock::time_point startedAt() const { return startedAt_; }
+    // How long the program may take to show its main window.
+    std::chrono::seconds startTimeout() const { return startTimeout_; }
 
     // Puts a file into the working folder, the program running or not; whether it could.
     [[nodiscard]] bool putFile(const QString& name, const QByteArray& bytes) const;
@@ -46,6 +53,7 @@ private:
     std::optional<QTemporaryDir> folder_; // the fresh folder, when none was given
     QProcess process_;
     std::chrono::steady_clock::time_point startedAt_;
+    std::chrono::seconds startTimeout_ = Launch().startTimeout;
 };
 
 // The program of this build started as a Wayland client only, without DISPLAY: the X server

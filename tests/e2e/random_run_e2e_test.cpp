@@ -1,4 +1,3 @@
-#include "assets/asset_table.h"
 #include "platform/placement.h"
 #include "platform/sanitizer_build.h"
 #include "quiz/game.h"
@@ -75,27 +74,6 @@ std::string keep(const QImage& seen) {
 
 // What a click at a point of the client area lands on, the dragged piece being centred on it.
 enum class Target { Unsure, StartButton, OtherControl, Piece, Nothing };
-
-// The coin picture as a slot shows it, with only its fully opaque pixels: the rest show the map.
-QImage coinDrawn(const QSize& size) {
-    return assets::coinPicture(size, 1).convertToFormat(QImage::Format_ARGB32);
-}
-
-bool coinShown(const QImage& screen, int slot) {
-    const QRect box = pixelRect(layout::kCoinSlots[slot].coin);
-    const QImage coin = coinDrawn(box.size());
-    int opaque = 0;
-    int alike = 0;
-    for (int y = 0; y < box.height(); ++y) {
-        for (int x = 0; x < box.width(); ++x) {
-            if (qAlpha(coin.pixel(x, y)) != 255)
-                continue;
-            ++opaque;
-            alike += sameColour(screen.pixel(box.topLeft() + QPoint(x, y)), coin.pixel(x, y));
-        }
-    }
-    return opaque > 0 && alike >= opaque * 9 / 10;
-}
 
 class RandomRun {
 public:

@@ -23,7 +23,6 @@
 namespace e2e {
 namespace {
 
-constexpr auto kNominalHandOver = 1986ms;
 constexpr auto kWindowTimeout = 10s;
 constexpr auto kExitTimeout = 5s;
 

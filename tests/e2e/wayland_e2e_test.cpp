@@ -29,10 +29,6 @@ namespace {
 
 namespace layout = ui::form1_layout;
 
-constexpr auto kNominalHandOver = 1986ms;
-// How much longer than the nominal time the main window's first frame may come after the title
-// window's: the time for making the main window and drawing that frame, on a busy machine.
-constexpr auto kHandOverSlack = 1000ms;
 constexpr auto kWindowTimeout = 20s;
 constexpr auto kScreenTimeout = 5s;
 constexpr auto kExitTimeout = 5s;
