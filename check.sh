@@ -2,7 +2,8 @@
 # Installs what is missing, checks the formatting, builds everything and runs every test: the
 # unit and widget tests offscreen, the end-to-end tests on private X, sound and Wayland servers
 # that the tests start themselves; then the whole suite again under the sanitizers; then the
-# Debian package, here and on Debian 13. Fails too if a step wrote into the source tree.
+# Debian package, here and on Debian 13; and the game for Windows, built from Debian's sources
+# and installed and played under Wine. Fails too if a step wrote into the source tree.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 cd "$here"
@@ -15,6 +16,11 @@ step "installing what is missing"
 trixie_root_log="$(mktemp)"
 "$here/tools/debian-root.sh" trixie >"$trixie_root_log" 2>&1 &
 trixie_root_maker=$!
+# So are Qt and libsndfile for Windows, built from Debian's sources: long, so at a lower priority,
+# and the Windows checks wait for them.
+windows_deps_log="$(mktemp)"
+nice "$here/tools/windows-deps.sh" >"$windows_deps_log" 2>&1 &
+windows_deps_maker=$!
 tree_before="$(git status --porcelain)"
 step "formatting, then the build"
 "$here/tools/check-format.sh"
@@ -26,7 +32,12 @@ step "the map data"
 
 step "the tests"
 (cd "$here/build" && ctest --output-on-failure -j 2)
-step "the tests under the sanitizers"
+# The game for Windows, built and checked under Wine meanwhile in the background: it names its
+# installer to build/ for its own test, which the tests above must not run.
+step "the game for Windows in the background; the tests under the sanitizers"
+windows_log="$(mktemp)"
+"$here/tools/check-windows.sh" >"$windows_log" 2>&1 &
+windows_checker=$!
 "$here/tools/check-sanitized.sh"
 
 step "the Debian package"
@@ -39,6 +50,14 @@ wait "$trixie_root_maker" ||
     { cat "$trixie_root_log" >&2; echo "FAIL: making the Debian trixie root" >&2; exit 1; }
 rm "$trixie_root_log"
 "$here/tools/check-debian.sh" trixie
+
+step "the game for Windows"
+wait "$windows_deps_maker" ||
+    { cat "$windows_deps_log" >&2; echo "FAIL: building Qt and libsndfile for Windows" >&2; exit 1; }
+rm "$windows_deps_log"
+wait "$windows_checker" || { cat "$windows_log" >&2; echo "FAIL: the game for Windows" >&2; exit 1; }
+grep -E 'tests passed|installed into|Test +#' "$windows_log"
+rm "$windows_log"
 
 if [ "$(git status --porcelain)" != "$tree_before" ]; then
     echo "the checks changed the source tree:" >&2

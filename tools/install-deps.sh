@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that are missing: "game" for building and playing, "test" for
-# that and everything the tests and benchmarks use (X server and its monitor set-up, pointer
+# that and everything the tests and benchmarks use, the Windows build's included (X server and its monitor set-up, pointer
 # driver, sound server, Wayland compositor and Qt's Wayland plugin, clang for the sanitizer build
 # and the fuzzer, clang-format, the Debian package's build and checks, and mmdebstrap, which makes
 # the roots of Debian suites to check the package in), or "windows" for the Windows build, its
@@ -23,6 +23,7 @@ test)
     packages+=("${test_packages[@]}")
     # The asset preparation check needs node and npm; use any that is already installed.
     command -v npm >/dev/null || packages+=(nodejs npm)
+    packages+=("${windows_packages[@]}")
     ;;
 windows) packages+=("${windows_packages[@]}") ;;
 game) ;;
