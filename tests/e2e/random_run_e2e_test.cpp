@@ -1,4 +1,4 @@
-#include "assets/asset_table.h"
+#include "assets/main_window_pictures.h"
 #include "platform/placement.h"
 #include "platform/sanitizer_build.h"
 #include "quiz/game.h"
