@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-// The ids of the pictures, shared by the program that draws them and the table that serves
-// them to the windows.
+// The ids of the pictures: the names of the files the picture generator writes for review, and
+// what the tests look the program's pictures up by.
 namespace assets {
 
 inline constexpr std::string_view kMapColored = "map_colored";
@@ -30,14 +30,6 @@ inline constexpr int kIdCount = static_cast<int>(kSingleIds.size()) + kPieceCoun
 // A family name and a two-digit index: "piece_07".
 inline std::string numberedId(std::string_view family, int index) {
     return std::string(family) + (index < 10 ? "_0" : "_") + std::to_string(index);
-}
-
-// The index in a family of `count` numbered ids ("piece_07" gives 7), or -1 for another id.
-inline int indexInFamily(std::string_view id, std::string_view family, int count) {
-    for (int i = 0; i < count; ++i)
-        if (id == numberedId(family, i))
-            return i;
-    return -1;
 }
 
 inline std::string pieceId(int index) {

@@ -1,6 +1,5 @@
 #include "assets/drawn_pictures.h"
 
-#include "assets/asset_ids.h"
 #include "assets/drawing/ball_picture.h"
 #include "assets/drawing/banner_picture.h"
 #include "assets/drawing/globe_picture.h"
@@ -14,9 +13,8 @@
 #include <QThreadPool>
 
 #include <algorithm>
-#include <functional>
 #include <future>
-#include <string>
+#include <memory>
 
 // What the pictures are drawn from is a resource compiled into the same library. Its initializer
 // is called by the one function that reads it, which links it into every program that draws.
@@ -40,9 +38,8 @@ QImage drawnOnThePool(const std::function<QImage()>& draw) {
     return drawn.get();
 }
 
-// The ball of each step of the trail, or -1 for another id.
-int ballIndex(std::string_view id) {
-    return indexInFamily(id, "ball", kBallCount);
+platform::Picture pictureOnThePool(const std::function<QImage()>& draw) {
+    return platform::Picture(drawnOnThePool(draw));
 }
 
 using IconDrawing = std::function<QImage(int size)>;
@@ -70,44 +67,6 @@ private:
     IconDrawing draw_;
 };
 
-// The icon keeps what it is drawn from, as the window system may ask for it at any time.
-IconDrawing iconDrawing(std::string_view id) {
-    if (id == kIconMain)
-        return [islands = drawing::ringsFrom(embedded(drawing::kIconIslandsFile))](int size) {
-            return drawing::drawMainIcon(islands, size);
-        };
-    Q_ASSERT_X(id == kIconTitle, "assets::drawnIcon", "not an icon");
-    return [glyph = drawing::outlineFrom(embedded(drawing::kTitleGlyphFile))](int size) {
-        return drawing::drawTitleIcon(glyph, size);
-    };
-}
-
-using Drawing = std::function<QImage(qreal ratio)>;
-
-// How the picture under an id is drawn, or nothing for a picture the program does not draw.
-Drawing drawingOf(std::string_view id) {
-    if (const int ball = ballIndex(id); ball >= 0)
-        return [ball](qreal ratio) {
-            return drawing::drawBall(QColor(drawing::kBallBodies[ball]), ratio);
-        };
-    if (id == kIconMain || id == kIconTitle)
-        return [id = std::string(id)](qreal ratio) {
-            QImage icon = iconDrawing(id)(qRound(drawing::kIconDesignSize * ratio));
-            icon.setDevicePixelRatio(ratio);
-            return icon;
-        };
-    if (id == kTitleBanner)
-        return [](qreal ratio) {
-            return drawing::drawBanner(drawing::bannerTextFrom(embedded(drawing::kBannerTextFile)),
-                                       ratio);
-        };
-    if (id == kGlobe)
-        return [](qreal ratio) {
-            return drawing::drawGlobe(drawing::ringsFrom(embedded(drawing::kGlobeLandFile)), ratio);
-        };
-    return {};
-}
-
 } // namespace
 
 // Unpacked for each picture and let go once it is drawn: most serve the title window alone,
@@ -120,18 +79,55 @@ QByteArray embedded(const char* file) {
     return resource.uncompressedData();
 }
 
-bool isDrawnByTheProgram(std::string_view id) {
-    return static_cast<bool>(drawingOf(id));
+platform::Picture bannerPicture(qreal ratio) {
+    return pictureOnThePool([ratio] {
+        return drawing::drawBanner(drawing::bannerTextFrom(embedded(drawing::kBannerTextFile)),
+                                   ratio);
+    });
 }
 
-QImage drawnPicture(std::string_view id, qreal ratio) {
-    const Drawing draw = drawingOf(id);
-    Q_ASSERT_X(draw, "assets::drawnPicture", "not a picture the program draws");
-    return draw ? drawnOnThePool([&] { return draw(ratio); }) : QImage();
+platform::Picture ballPicture(int index, qreal ratio) {
+    const auto count = static_cast<int>(drawing::kBallBodies.size());
+    Q_ASSERT_X(index >= 0 && index < count, "assets::ballPicture", "no such ball");
+    if (index < 0 || index >= count)
+        return {};
+    const QColor body(drawing::kBallBodies[static_cast<std::size_t>(index)]);
+    return pictureOnThePool([body, ratio] { return drawing::drawBall(body, ratio); });
 }
 
-QIcon drawnIcon(std::string_view id) {
-    return QIcon(new DrawnIconEngine(iconDrawing(id)));
+platform::Picture globePicture(qreal ratio) {
+    return pictureOnThePool([ratio] {
+        return drawing::drawGlobe(drawing::ringsFrom(embedded(drawing::kGlobeLandFile)), ratio);
+    });
+}
+
+std::function<platform::Picture(qreal)> bannerPictureInBackground(qreal ratio) {
+    // On Qt's pool, where the drawing's fills stay on the one thread.
+    auto task = std::make_shared<std::packaged_task<platform::Picture()>>(
+        [ratio] { return bannerPicture(ratio); });
+    // The picture is taken out of the task's result, not copied: the worker lets go of the task
+    // only some time after handing the picture over, and a copy left there would outlive the
+    // picture's holder for as long.
+    auto drawn = std::make_shared<std::future<platform::Picture>>(task->get_future());
+    QThreadPool::globalInstance()->start([task] { (*task)(); });
+    // Asked for again, or at another ratio, as when the window has moved to another screen
+    // meanwhile, it is drawn again.
+    return [drawn, ratio](qreal wanted) {
+        return wanted == ratio && drawn->valid() ? drawn->get() : bannerPicture(wanted);
+    };
+}
+
+// Each icon keeps what it is drawn from, as the window system may ask for it at any time.
+QIcon mainIcon() {
+    return QIcon(
+        new DrawnIconEngine([islands = drawing::ringsFrom(embedded(drawing::kIconIslandsFile))](
+                                int size) { return drawing::drawMainIcon(islands, size); }));
+}
+
+QIcon titleIcon() {
+    return QIcon(
+        new DrawnIconEngine([glyph = drawing::outlineFrom(embedded(drawing::kTitleGlyphFile))](
+                                int size) { return drawing::drawTitleIcon(glyph, size); }));
 }
 
 } // namespace assets

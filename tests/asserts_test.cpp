@@ -1,4 +1,5 @@
-#include "assets/asset_table.h"
+#include "assets/drawn_pictures.h"
+#include "assets/main_window_pictures.h"
 #include "quiz/control_array.h"
 
 #include <gtest/gtest.h>
@@ -27,9 +28,11 @@ TEST_F(Asserts, AControlArrayElementNeverSetStopsTheProgram) {
     EXPECT_DEATH(controls(0), "Assertion");
 }
 
-TEST_F(Asserts, AnUnknownAssetIdStopsTheProgram) {
-    EXPECT_FALSE(assets::loadPicture(assets::kGlobe, 1).isNull());
-    EXPECT_DEATH(assets::loadPicture("no_such_picture", 1), "not a picture the program draws");
+TEST_F(Asserts, APictureOfNoBallOrPieceStopsTheProgram) {
+    EXPECT_FALSE(assets::ballPicture(10, 1).isNull());
+    EXPECT_DEATH(assets::ballPicture(11, 1), "no such ball");
+    EXPECT_DEATH(assets::ballPicture(-1, 1), "no such ball");
+    EXPECT_DEATH(assets::MainWindowPictures().piece(47, 1), "no such piece");
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "ui/cright.h"
 
-#include "assets/asset_table.h"
+#include "assets/drawn_pictures.h"
 #include "platform/system_colours.h"
 #include "quiz/shown_text.h"
 
@@ -16,14 +16,21 @@ namespace layout = assets::title_layout;
 // Client area 432 x 232 px with its top-left at 226, 192 px on the screen.
 constexpr platform::TwipRect kClientArea = {3390, 2880, 6480, 3480};
 constexpr std::int32_t kFirstInterval = 50;
+
+// The frame counts the ticks. Frames 0 to 11 are the steps: each tick shows the ball of its step
+// (the globe at the last) and uncovers its spot. From frame 12 on the globe holds, each tick
+// counting one frame on; the tick that shows the globe runs both, so the frame goes from 11
+// straight to 13 and is never 12 when a tick starts. After that tick the globe holds for 14 more
+// ticks of 90 ms, and the last of them, the 26th tick, hands over.
 constexpr std::int16_t kLastStep = layout::kStepCount - 1;
-constexpr std::int16_t kHandOverFrame = 27;
+constexpr std::int16_t kFirstHoldFrame = layout::kStepCount;
+constexpr std::int16_t kHoldTicks = 14;
+constexpr std::int16_t kHandOverFrame = kFirstHoldFrame + 1 + kHoldTicks;
 
 // The title window is shown once, so its pictures are its own and go with it. They are drawn
 // for the ratio of the screen the window is on.
-platform::Picture ballPicture(std::int16_t step, qreal ratio) {
-    return step == kLastStep ? assets::loadPicture(assets::kGlobe, ratio)
-                             : assets::loadPicture(assets::ballId(step), ratio);
+platform::Picture stepPicture(std::int16_t step, qreal ratio) {
+    return step == kLastStep ? assets::globePicture(ratio) : assets::ballPicture(step, ratio);
 }
 
 // The wait grows with the square of the step: frame * frame / 3 + 50 ms, the square taken in
@@ -35,8 +42,7 @@ std::int32_t intervalAfter(std::int16_t frame) {
 
 } // namespace
 
-Cright::Cright(std::function<QWidget*()> showMainWindow)
-    : showMainWindow_(std::move(showMainWindow)) {
+Cright::Cright(std::function<void()> showMainWindow) : showMainWindow_(std::move(showMainWindow)) {
     setWindowTitle(QString::fromUtf8(quiz::shown_text::kTitleWindowCaption));
     setAccessibleName(QString::fromUtf8(quiz::shown_text::kMainWindowCaption) +
                       QStringLiteral(" タイトル"));
@@ -56,8 +62,7 @@ Cright::Cright(std::function<QWidget*()> showMainWindow)
 void Cright::createControls() {
     // The banner is drawn while the window is being made, for the screen it opens on.
     picture7_ = new platform::PictureItem(
-        *this, layout::kBannerBox,
-        assets::loadPictureInBackground(assets::kTitleBanner, screen()->devicePixelRatio()),
+        *this, layout::kBannerBox, assets::bannerPictureInBackground(screen()->devicePixelRatio()),
         Qt::white);
     for (std::int16_t k = kLastStep; k >= 0; --k)
         picture1_.set(
@@ -65,7 +70,7 @@ void Cright::createControls() {
     for (std::int16_t k = 0; k <= kLastStep; ++k)
         picture8_.set(k, new platform::PictureItem(
                              *this, layout::kBallBoxes[k],
-                             [k](qreal ratio) { return ballPicture(k, ratio); },
+                             [k](qreal ratio) { return stepPicture(k, ratio); },
                              platform::windowColour()));
     // The timer runs from the moment the window is created.
     timer1_ = new platform::Timer(this, kFirstInterval, true);
@@ -75,7 +80,7 @@ void Cright::createControls() {
 // The first frame shows neither a ball nor the icon, so they are drawn once it is on the
 // screen, in time for the first tick.
 void Cright::completeAfterFirstFrame() {
-    setWindowIcon(assets::icon(assets::kIconTitle));
+    setWindowIcon(assets::titleIcon());
     for (std::int16_t k = 0; k <= kLastStep; ++k)
         Picture8(k).picture();
 }
@@ -98,10 +103,10 @@ void Cright::Timer1_Timer() {
         Picture1(frame_).setShown(false);
         Timer1().setInterval(intervalAfter(frame_));
         ++frame_;
-        if (frame_ == layout::kStepCount)
+        if (frame_ == kFirstHoldFrame)
             tellIdleOnceShown();
     }
-    if (frame_ >= layout::kStepCount) {
+    if (frame_ >= kFirstHoldFrame) {
         Picture8(kLastStep).setShown(true);
         ++frame_;
     }
@@ -120,11 +125,10 @@ void Cright::tellIdleOnceShown() {
 // The main window is loaded and shown before this window goes, so the screen is never empty.
 // Unloading takes the timer with it: no tick follows.
 void Cright::handOver() {
-    QWidget* mainWindow = showMainWindow_();
+    showMainWindow_();
     setVisible(false);
     Timer1().setEnabled(false);
     deleteLater();
-    mainWindow->setVisible(true);
 }
 
 } // namespace ui

@@ -18,9 +18,9 @@ class Cright : public platform::Window {
     Q_OBJECT
 
 public:
-    // showMainWindow loads and shows the main window and returns it; it is called on the
-    // hand-over tick, while this window is still on screen.
-    explicit Cright(std::function<QWidget*()> showMainWindow);
+    // showMainWindow makes, loads and shows the main window; it is called on the hand-over tick,
+    // while this window is still on screen.
+    explicit Cright(std::function<void()> showMainWindow);
 
     platform::PictureItem& Picture7() const { return *picture7_; }
     platform::PictureItem& Picture8(std::int16_t index) const { return picture8_(index); }
@@ -41,7 +41,7 @@ private:
     void tellIdleOnceShown();
     void handOver();
 
-    std::function<QWidget*()> showMainWindow_;
+    std::function<void()> showMainWindow_;
     platform::PictureItem* picture7_ = nullptr;
     quiz::ControlArray<platform::PictureItem, assets::title_layout::kStepCount> picture8_;
     quiz::ControlArray<platform::PictureItem, assets::title_layout::kStepCount> picture1_;

@@ -1,6 +1,6 @@
 #include "ui/form1.h"
 
-#include "assets/asset_table.h"
+#include "assets/drawn_pictures.h"
 #include "platform/module_sound_player.h"
 #include "platform/system_colours.h"
 #include "quiz/clock_random_source.h"
@@ -29,22 +29,19 @@ platform::LabelStyle nameTag() {
     return {layout::kLightYellow, layout::kTextOnFaces, true, Qt::AlignHCenter};
 }
 
-platform::PictureAtRatio mapAtRatio(std::string_view id) {
-    return [id](qreal ratio) { return assets::mapPicture(id, ratio); };
-}
-
 } // namespace
 
-Form1::Form1()
+Form1::Form1(assets::MainWindowPictures pictures)
     : Form1(std::make_unique<platform::ModuleSoundPlayer>(),
-            std::make_unique<quiz::ClockRandomSource>()) {}
+            std::make_unique<quiz::ClockRandomSource>(), std::move(pictures)) {}
 
-Form1::Form1(std::unique_ptr<quiz::SoundPlayer> sound, std::unique_ptr<quiz::RandomSource> random)
-    : sound_(std::move(sound)), random_(std::move(random)) {
+Form1::Form1(std::unique_ptr<quiz::SoundPlayer> sound, std::unique_ptr<quiz::RandomSource> random,
+             assets::MainWindowPictures pictures)
+    : sound_(std::move(sound)), random_(std::move(random)), pictures_(std::move(pictures)) {
     setWindowTitle(QString::fromUtf8(quiz::shown_text::kMainWindowCaption));
-    setWindowIcon(assets::icon(assets::kIconMain));
+    setWindowIcon(assets::mainIcon());
     setClientGeometry(layout::kClientArea);
-    setPicture(mapAtRatio(assets::kMapColored));
+    setPicture([this](qreal ratio) { return pictures_.coloredMap(ratio); });
     createControls();
     controlsForRules_ = std::make_unique<ControlsForRules>(*this);
     game_ = std::make_unique<quiz::Game>(controlsForRules_->controls(), *sound_, *random_);
@@ -64,7 +61,7 @@ void Form1::createControls() {
     for (std::int16_t i = 0; i < quiz::kPrefectureCount; ++i)
         image1_.set(i, new platform::Image(
                            *this, pieceBox(quiz::kPrefectures[i]),
-                           [i](QSize, qreal ratio) { return assets::piecePicture(i, ratio); },
+                           [this, i](QSize, qreal ratio) { return pictures_.piece(i, ratio); },
                            Qt::CrossCursor));
     label2_ = new platform::Label(*this, layout::kLabel2, onTheWindow());
     for (std::int16_t i = 0; i < quiz::kCoinSlotCount; ++i)
@@ -80,10 +77,12 @@ void Form1::createControls() {
         new platform::Button(this, layout::kCommand2, QString::fromUtf8(layout::kCommand2Caption),
                              layout::kLightGreen, layout::kTextOnFaces);
     const platform::PictureBoxStyle boxStyle{windowColour(), true};
-    picture1_ =
-        new platform::PictureBox(this, layout::kPicture1, mapAtRatio(assets::kMapBlank), boxStyle);
-    picture2_ = new platform::PictureBox(this, layout::kPicture2, mapAtRatio(assets::kMapColored),
-                                         boxStyle);
+    picture1_ = new platform::PictureBox(
+        this, layout::kPicture1, [this](qreal ratio) { return pictures_.blankMap(ratio); },
+        boxStyle);
+    picture2_ = new platform::PictureBox(
+        this, layout::kPicture2, [this](qreal ratio) { return pictures_.coloredMap(ratio); },
+        boxStyle);
     picture1_->hide();
     picture2_->hide();
     command3_ =

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "assets/main_window_pictures.h"
 #include "platform/button.h"
 #include "platform/image.h"
 #include "platform/label.h"
@@ -23,8 +24,11 @@ class Form1 : public platform::Window {
     Q_OBJECT
 
 public:
-    Form1(); // with the real sound player and random source
-    Form1(std::unique_ptr<quiz::SoundPlayer> sound, std::unique_ptr<quiz::RandomSource> random);
+    // With the real sound player and random source. The window keeps the pictures it is given,
+    // drawn ahead for the screen it opens on, and draws the rest when they are first shown.
+    explicit Form1(assets::MainWindowPictures pictures = {});
+    Form1(std::unique_ptr<quiz::SoundPlayer> sound, std::unique_ptr<quiz::RandomSource> random,
+          assets::MainWindowPictures pictures = {});
     ~Form1() override;
 
     platform::Image& Image1(std::int16_t index) const { return image1_(index); }
@@ -54,6 +58,7 @@ private:
 
     std::unique_ptr<quiz::SoundPlayer> sound_;
     std::unique_ptr<quiz::RandomSource> random_;
+    assets::MainWindowPictures pictures_;
     quiz::ControlArray<platform::Image, quiz::kPrefectureCount> image1_;
     quiz::ControlArray<platform::Image, quiz::kCoinSlotCount> image2_;
     quiz::ControlArray<platform::Label, quiz::kCoinSlotCount> label3_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "assets/coin_slot.h"
 #include "platform/twips.h"
 #include "quiz/game.h"
 #include "quiz/shown_text.h"
@@ -42,22 +43,22 @@ struct CoinSlot {
     platform::TwipRect time;
 };
 
-inline constexpr std::array<CoinSlot, quiz::kCoinSlotCount> kCoinSlots = {{
-    {{5310, 6270, 480, 450}, {5220, 6735, 600, 300}},
-    {{6060, 6240, 480, 450}, {5985, 6705, 600, 300}},
-    {{6765, 6255, 480, 450}, {6690, 6720, 600, 300}},
-    {{7470, 6225, 480, 450}, {7395, 6675, 600, 300}},
-    {{8175, 6225, 480, 450}, {8100, 6675, 600, 300}},
-    {{5310, 7020, 480, 450}, {5205, 7455, 600, 300}},
-    {{6060, 6990, 480, 450}, {5970, 7425, 600, 300}},
-    {{6765, 7005, 480, 450}, {6675, 7440, 600, 300}},
-    {{7470, 6975, 480, 450}, {7380, 7395, 600, 300}},
-    {{8175, 6975, 480, 450}, {8085, 7395, 600, 300}},
-    {{5355, 7770, 480, 450}, {5295, 8250, 600, 300}},
-    {{6105, 7740, 480, 450}, {6060, 8220, 600, 300}},
-    {{6810, 7755, 480, 450}, {6765, 8235, 600, 300}},
-    {{7515, 7725, 480, 450}, {7470, 8190, 600, 300}},
-    {{8220, 7725, 480, 450}, {8175, 8190, 600, 300}},
-}};
+// A slot from the top-left corners of its coin and its time label.
+constexpr CoinSlot coinSlot(std::int16_t coinLeft, std::int16_t coinTop, std::int16_t timeLeft,
+                            std::int16_t timeTop) {
+    return {{coinLeft, coinTop, assets::kCoinSlotWidth, assets::kCoinSlotHeight},
+            {timeLeft, timeTop, 600, 300}};
+}
+
+inline constexpr std::array<CoinSlot, quiz::kCoinSlotCount> kCoinSlots = {
+    coinSlot(5310, 6270, 5220, 6735), coinSlot(6060, 6240, 5985, 6705),
+    coinSlot(6765, 6255, 6690, 6720), coinSlot(7470, 6225, 7395, 6675),
+    coinSlot(8175, 6225, 8100, 6675), coinSlot(5310, 7020, 5205, 7455),
+    coinSlot(6060, 6990, 5970, 7425), coinSlot(6765, 7005, 6675, 7440),
+    coinSlot(7470, 6975, 7380, 7395), coinSlot(8175, 6975, 8085, 7395),
+    coinSlot(5355, 7770, 5295, 8250), coinSlot(6105, 7740, 6060, 8220),
+    coinSlot(6810, 7755, 6765, 8235), coinSlot(7515, 7725, 7470, 8190),
+    coinSlot(8220, 7725, 8175, 8190),
+};
 
 } // namespace ui::form1_layout

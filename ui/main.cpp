@@ -8,8 +8,7 @@ int main(int argc, char* argv[]) {
     ui::reportMissingDisplayCleanly();
     QApplication app(argc, argv);
     ui::windowSystemIsUp();
-    ui::setApplicationIdentity();
     ui::endWithTheLastWindow();
-    ui::openFirstWindow();
+    ui::Program program;
     platform::exitWithoutTeardown(app.exec());
 }

@@ -1,7 +1,14 @@
 #pragma once
 
+#include "assets/main_window_pictures.h"
+
+#include <QPointer>
+
+#include <memory>
+
 namespace ui {
 
+class Cright;
 class Form1;
 
 // Names the program to the desktop: its name, the name shown to the player, and the id its
@@ -12,12 +19,28 @@ void setApplicationIdentity();
 // Quit key), before Qt would delete the windows and wait for their worker threads.
 void endWithTheLastWindow();
 
-// Loads and shows the program's first window, the title window; from then on the event loop
-// runs everything, and the program ends when its last window is closed.
-void openFirstWindow();
+// The program's windows from the start on. It opens the title window, whose schedule runs the
+// animation; while the title holds still it draws the main window's map, and at the title's
+// hand-over it makes the main window with that map, which loads it, shows it and owns it. From
+// then on the event loop runs everything in the main window's handlers.
+class Program {
+public:
+    Program();
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
 
-// The main window, created and loaded on first reference; every later reference is the same
-// window for as long as it lives.
-Form1& mainWindow();
+    // The main window from the hand-over on; null before it.
+    Form1* mainWindow() const { return mainWindow_.get(); }
+
+private:
+    void openTitleWindow();
+    void warmUpMainWindow();
+    void showMainWindow();
+
+    QPointer<Cright> title_; // until it unloads itself at the hand-over, or is closed
+    assets::MainWindowPictures drawnAhead_;
+    std::unique_ptr<Form1> mainWindow_;
+};
 
 } // namespace ui

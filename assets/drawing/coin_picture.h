@@ -1,5 +1,8 @@
 #pragma once
 
+#include "assets/coin_slot.h"
+#include "platform/twips.h"
+
 #include <QImage>
 #include <QPainterPath>
 #include <QSize>
@@ -10,8 +13,9 @@
 // gets it as wide as the slot.
 namespace drawing {
 
-// The main window's coin slot in logical pixels (480 x 450 twips).
-inline constexpr QSize kCoinSlotSize(32, 30);
+// The main window's coin slot in logical pixels.
+inline constexpr QSize kCoinSlotSize(assets::kCoinSlotWidth / platform::kTwipsPerPixel,
+                                     assets::kCoinSlotHeight / platform::kTwipsPerPixel);
 
 // The outlines of the coin's text, in place on its face, taken from the font at build time so
 // that the program draws the coin at any size without the font.

@@ -1,6 +1,6 @@
 #include "tests/assets/asset_images.h"
 
-#include "assets/asset_table.h"
+#include "assets/asset_ids.h"
 #include "platform/twips.h"
 #include "quiz/prefecture_table.h"
 #include "tests/support/pictures_by_id.h"
@@ -43,7 +43,7 @@ std::vector<SizedId> allIds() {
         {std::string(assets::kIconTitle), {32, 32}},
     };
     for (int i = 0; i < assets::kPieceCount; ++i) {
-        ids.push_back({assets::pieceId(i), pieceBox(i, 1).size()});
+        ids.push_back({assets::pieceId(i), pieceBox(i, 1).size(), i});
     }
     for (int i = 0; i < assets::kBallCount; ++i) {
         ids.push_back({assets::ballId(i), {64, 63}});

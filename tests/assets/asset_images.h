@@ -22,10 +22,11 @@ QSize devicePixels(QSize logical, qreal ratio);
 // its slot.
 QImage shownPicture(const std::string& id, int scale);
 
-// Every asset id with the pixel size of its 1x picture.
+// Every asset id with the pixel size of its 1x picture, and for a piece its index.
 struct SizedId {
     std::string id;
     QSize size;
+    int piece = -1;
 };
 std::vector<SizedId> allIds();
 

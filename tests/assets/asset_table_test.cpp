@@ -1,11 +1,13 @@
 #include "assets/asset_ids.h"
-#include "assets/asset_table.h"
+#include "assets/drawing/icon_pictures.h"
+#include "assets/drawing/vector_art.h"
 #include "assets/drawn_pictures.h"
 #include "tests/assets/asset_images.h"
 #include "tests/support/pictures_by_id.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 namespace {
@@ -41,9 +43,8 @@ Alpha alphaOf(const QImage& picture) {
 
 // The size an id's picture has at a ratio: a piece's box has each edge on its nearest device
 // pixel, any other picture is its 1x size times the ratio.
-QSize sizeAt(const std::string& id, QSize size, qreal ratio) {
-    const int piece = assets::indexInFamily(id, "piece", assets::kPieceCount);
-    return piece >= 0 ? pieceBox(piece, ratio).size() : devicePixels(size, ratio);
+QSize sizeAt(const asset_test::SizedId& id, qreal ratio) {
+    return id.piece >= 0 ? pieceBox(id.piece, ratio).size() : devicePixels(id.size, ratio);
 }
 
 // Every picture is drawn for the ratio, not scaled from another: as many pixels as the ratio
@@ -51,31 +52,45 @@ QSize sizeAt(const std::string& id, QSize size, qreal ratio) {
 // ratio, as a window asks: the maps are drawn for one ratio at a time.
 TEST(AssetPictures, EveryIdIsDrawnForEveryRatio) {
     for (const qreal ratio : kRatios) {
-        for (const auto& [id, size] : allIds()) {
+        for (const asset_test::SizedId& sized : allIds()) {
+            const std::string& id = sized.id;
             const QImage image = test::pictureById(id, ratio);
-            EXPECT_EQ(image.size(), sizeAt(id, size, ratio)) << id << " at " << ratio;
+            EXPECT_EQ(image.size(), sizeAt(sized, ratio)) << id << " at " << ratio;
             EXPECT_EQ(image.devicePixelRatio(), ratio) << id << " at " << ratio;
             const Alpha alpha = alphaOf(image);
             EXPECT_EQ(alpha.partial, 0) << id << " at " << ratio;
             EXPECT_EQ(alpha.clear == 0, kOpaque.count(id) == 1) << id << " at " << ratio;
             // Pieces are kept for the whole run: a byte a pixel, coverage alone.
-            if (assets::indexInFamily(id, "piece", assets::kPieceCount) >= 0) {
+            if (sized.piece >= 0) {
                 EXPECT_EQ(image.format(), QImage::Format_Alpha8) << id << " at " << ratio;
             }
         }
     }
 }
 
-// A window icon is 32 logical pixels: the window system gets it drawn at the size it asks for.
+// A window icon is 32 logical pixels: the window system gets it drawn at the size it asks for,
+// not scaled from another size.
 TEST(DrawnPictures, IconsAreDrawnAtTheSizeTheRatioNeeds) {
-    for (const std::string_view id : {assets::kIconMain, assets::kIconTitle}) {
-        const QIcon icon = assets::icon(id);
+    const auto islands = drawing::ringsFrom(assets::embedded(drawing::kIconIslandsFile));
+    const auto glyph = drawing::outlineFrom(assets::embedded(drawing::kTitleGlyphFile));
+    const struct {
+        const char* name;
+        QIcon icon;
+        std::function<QImage(int size)> draw;
+    } icons[] = {
+        {"main", assets::mainIcon(),
+         [&](int size) { return drawing::drawMainIcon(islands, size); }},
+        {"title", assets::titleIcon(),
+         [&](int size) { return drawing::drawTitleIcon(glyph, size); }},
+    };
+    for (const auto& [name, icon, draw] : icons) {
         for (const qreal ratio : kRatios) {
             const QPixmap pixmap = icon.pixmap(QSize(32, 32), ratio);
-            EXPECT_EQ(pixmap.size(), devicePixels({32, 32}, ratio)) << id << " at " << ratio;
+            const QSize size = devicePixels({32, 32}, ratio);
+            EXPECT_EQ(pixmap.size(), size) << name << " at " << ratio;
             EXPECT_EQ(pixmap.toImage().convertToFormat(QImage::Format_ARGB32),
-                      assets::drawnPicture(id, ratio).convertToFormat(QImage::Format_ARGB32))
-                << id << " at " << ratio;
+                      draw(size.width()).convertToFormat(QImage::Format_ARGB32))
+                << name << " at " << ratio;
         }
     }
 }

@@ -1,4 +1,4 @@
-#include "assets/asset_table.h"
+#include "assets/main_window_pictures.h"
 #include "quiz/prefecture_table.h"
 #include "tests/assets/asset_images.h"
 
@@ -24,14 +24,18 @@ constexpr QRgb kWhite = 0xffffffff;
 constexpr QRgb kBlack = 0xff000000;
 constexpr QRgb kClear = 0x00000000;
 
+// One set of pictures for the whole test, as one window has: drawn again for each new ratio.
+assets::MainWindowPictures& drawn() {
+    static assets::MainWindowPictures pictures;
+    return pictures;
+}
+
 QImage coloredMap(qreal ratio) {
-    return assets::mapPicture(assets::kMapColored, ratio)
-        .toImage()
-        .convertToFormat(QImage::Format_ARGB32);
+    return drawn().coloredMap(ratio).toImage().convertToFormat(QImage::Format_ARGB32);
 }
 
 QImage piece(int index, qreal ratio) {
-    return assets::piecePicture(index, ratio).convertToFormat(QImage::Format_ARGB32);
+    return drawn().piece(index, ratio).convertToFormat(QImage::Format_ARGB32);
 }
 
 // Every piece placed at its box on the map: which piece covers each pixel of the map, and the
@@ -138,11 +142,13 @@ TEST(DrawnMaps, NeighboursArePartedByALineOneMapPixelWide) {
     }
 }
 
-// A window moved to a screen of another ratio gets a map drawn for that one.
-TEST(DrawnMaps, CallersAskingTheSameRatioShareOneMap) {
-    const platform::Picture first = assets::mapPicture(assets::kMapColored, 1.5);
-    EXPECT_EQ(assets::mapPicture(assets::kMapColored, 1.5).cacheKey(), first.cacheKey());
-    const platform::Picture other = assets::mapPicture(assets::kMapColored, 2);
+// The window and its hidden box share the map the window was given; a window moved to a screen
+// of another ratio gets a map drawn for that one.
+TEST(DrawnMaps, AskedAgainAtTheSameRatioTheMapIsTheSamePicture) {
+    assets::MainWindowPictures pictures(1.5);
+    const platform::Picture first = pictures.coloredMap(1.5);
+    EXPECT_EQ(pictures.coloredMap(1.5).cacheKey(), first.cacheKey());
+    const platform::Picture other = pictures.coloredMap(2);
     EXPECT_NE(other.cacheKey(), first.cacheKey());
     EXPECT_EQ(other.deviceIndependentSize(), first.deviceIndependentSize());
 }

@@ -1,4 +1,4 @@
-#include "assets/asset_table.h"
+#include "assets/asset_ids.h"
 #include "quiz/prefecture_table.h"
 #include "tests/assets/asset_images.h"
 

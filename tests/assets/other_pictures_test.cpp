@@ -1,4 +1,5 @@
-#include "assets/asset_table.h"
+#include "assets/asset_ids.h"
+#include "assets/main_window_pictures.h"
 #include "assets/title_layout.h"
 #include "platform/twips.h"
 #include "tests/assets/asset_images.h"

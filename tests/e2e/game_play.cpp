@@ -1,6 +1,6 @@
 #include "tests/e2e/game_play.h"
 
-#include "assets/asset_table.h"
+#include "assets/main_window_pictures.h"
 #include "platform/placement.h"
 #include "platform/twips.h"
 #include "quiz/prefecture_table.h"

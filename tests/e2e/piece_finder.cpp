@@ -1,6 +1,6 @@
 #include "tests/e2e/piece_finder.h"
 
-#include "assets/asset_table.h"
+#include "assets/main_window_pictures.h"
 #include "platform/placement.h"
 #include "quiz/prefecture_table.h"
 #include "ui/form1_layout.h"
@@ -13,10 +13,10 @@ namespace {
 constexpr platform::TwipRect kStartSpot = {100, 700, 0, 0};
 
 // The piece as the window draws it at the ratio, over white.
-DarkMask silhouette(int piece, double ratio) {
+DarkMask silhouette(assets::MainWindowPictures& pictures, int piece, double ratio) {
     QImage drawn(PieceFinder::boxSize(piece, ratio), QImage::Format_RGB32);
     drawn.fill(Qt::white);
-    const QImage picture = assets::piecePicture(piece, ratio);
+    const QImage picture = pictures.piece(piece, ratio);
     QPainter painter(&drawn);
     painter.drawImage(QRectF(drawn.rect()), picture, QRectF(picture.rect()));
     painter.end();
@@ -27,8 +27,9 @@ DarkMask silhouette(int piece, double ratio) {
 
 PieceFinder::PieceFinder(const QImage& baseline, double ratio)
     : ratio_(ratio), baseline_(baseline, baseline.rect()) {
+    assets::MainWindowPictures pictures(ratio);
     for (int piece = 0; piece < quiz::kPrefectureCount; ++piece)
-        silhouettes_.push_back(silhouette(piece, ratio));
+        silhouettes_.push_back(silhouette(pictures, piece, ratio));
 }
 
 double PieceFinder::match(const QImage& screen, int piece, QPoint at,

@@ -9,9 +9,10 @@
 // them. The program itself asks for each picture where it shows it.
 namespace test {
 
-// The picture under an id drawn for a device pixel ratio, as the windows show it: a map as
-// assets::mapPicture draws it, a piece as assets::piecePicture, the coin at the size of its slot,
-// and the title's pictures and the window icons as assets::drawnPicture. Null for an unknown id.
+// The picture under an id drawn for a device pixel ratio, as the windows show it: a map or a piece
+// as assets::MainWindowPictures draws it, the coin at the size of its slot, the title's pictures
+// as they are drawn for the title window, and a window icon as the window system gets it for a
+// window of that ratio. Null for an unknown id.
 QImage pictureById(std::string_view id, qreal ratio);
 
 // The same for the application's device pixel ratio.

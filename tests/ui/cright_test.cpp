@@ -1,4 +1,4 @@
-#include "assets/asset_table.h"
+#include "assets/drawn_pictures.h"
 #include "ui/cright.h"
 
 #include <QApplication>
@@ -25,11 +25,10 @@ struct HandOverProbe {
 class CrightTest : public testing::Test {
 protected:
     CrightTest() {
-        title = new ui::Cright([this]() -> QWidget* {
+        title = new ui::Cright([this] {
             ++probe.calls;
             probe.titleVisibleAtCall = title->isVisible();
             probe.mainWindow.show();
-            return &probe.mainWindow;
         });
         title->show();
     }
@@ -46,11 +45,9 @@ TEST_F(CrightTest, WindowHasItsPlaceSizeCaptionAndIcon) {
     EXPECT_EQ(title->geometry(), QRect(226, 192, 432, 232));
     EXPECT_EQ(title->windowTitle(), QStringLiteral("Copy Right"));
     ASSERT_TRUE(QTest::qWaitFor([this] { return !title->windowIcon().isNull(); }, 5000));
-    EXPECT_EQ(title->windowIcon().pixmap(32).toImage(),
-              assets::icon(assets::kIconTitle).pixmap(32).toImage());
+    EXPECT_EQ(title->windowIcon().pixmap(32).toImage(), assets::titleIcon().pixmap(32).toImage());
     EXPECT_EQ(title->Picture7().geometry(), QRect(0, 0, 425, 225));
-    EXPECT_EQ(title->Picture7().picture().toImage(),
-              assets::loadPicture(assets::kTitleBanner, 1).toImage());
+    EXPECT_EQ(title->Picture7().picture().toImage(), assets::bannerPicture(1).toImage());
 }
 
 TEST_F(CrightTest, BallBoxesClipTheirPicturesAndTheLastHoldsTheGlobe) {
@@ -59,10 +56,8 @@ TEST_F(CrightTest, BallBoxesClipTheirPicturesAndTheLastHoldsTheGlobe) {
     EXPECT_EQ(title->Picture8(10).geometry(), QRect(338, 88, 63, 62));
     EXPECT_EQ(title->Picture1(1).geometry(), QRect(56, 96, 27, 27));
     for (std::int16_t k = 0; k < kSteps - 1; ++k)
-        EXPECT_EQ(title->Picture8(k).picture().toImage(),
-                  assets::loadPicture(assets::ballId(k), 1).toImage());
-    EXPECT_EQ(title->Picture8(11).picture().toImage(),
-              assets::loadPicture(assets::kGlobe, 1).toImage());
+        EXPECT_EQ(title->Picture8(k).picture().toImage(), assets::ballPicture(k, 1).toImage());
+    EXPECT_EQ(title->Picture8(11).picture().toImage(), assets::globePicture(1).toImage());
 }
 
 // The title window is shown once: nothing else keeps its pictures, so they go with it.

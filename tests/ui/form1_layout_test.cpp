@@ -1,4 +1,5 @@
-#include "assets/asset_table.h"
+#include "assets/drawn_pictures.h"
+#include "assets/main_window_pictures.h"
 #include "quiz/prefecture_table.h"
 #include "ui/form1.h"
 
@@ -29,15 +30,17 @@ QWidget* nextTabStop(QWidget* from) {
 class Form1Layout : public testing::Test {
 protected:
     ui::Form1 form;
+    // The same pictures drawn apart from the window's.
+    assets::MainWindowPictures pictures;
 };
 
 TEST_F(Form1Layout, WindowHasItsClientAreaPlaceCaptionIconAndMap) {
     EXPECT_EQ(form.geometry(), QRect(177, 55, 644, 612));
     EXPECT_EQ(form.windowTitle(), QStringLiteral("都道府県パズル"));
-    const QImage mainIcon = assets::icon(assets::kIconMain).pixmap(32).toImage();
-    ASSERT_NE(mainIcon, assets::icon(assets::kIconTitle).pixmap(32).toImage());
+    const QImage mainIcon = assets::mainIcon().pixmap(32).toImage();
+    ASSERT_NE(mainIcon, assets::titleIcon().pixmap(32).toImage());
     EXPECT_EQ(form.windowIcon().pixmap(32).toImage(), mainIcon);
-    EXPECT_EQ(form.picture().toImage(), assets::mapPicture(assets::kMapColored, 1).toImage());
+    EXPECT_EQ(form.picture().toImage(), pictures.coloredMap(1).toImage());
     EXPECT_EQ(form.picture().deviceIndependentSize(), QSizeF(660, 580));
 }
 
@@ -110,7 +113,7 @@ TEST_F(Form1Layout, EveryCoinSlotHasItsSizeAndTheCoin) {
 TEST_F(Form1Layout, PiecesShowTheirOwnPictureAtTheSizeOfTheirBox) {
     for (std::int16_t i = 0; i < quiz::kPrefectureCount; ++i) {
         const platform::Image& piece = form.Image1(i);
-        EXPECT_EQ(piece.picture(), assets::piecePicture(i, 1)) << i;
+        EXPECT_EQ(piece.picture(), pictures.piece(i, 1)) << i;
         EXPECT_EQ(piece.picture().size(), piece.geometry().size()) << i;
         EXPECT_EQ(piece.left(), quiz::kPrefectures[i].left);
         EXPECT_EQ(piece.width(), quiz::kPrefectures[i].width);
@@ -151,10 +154,8 @@ TEST_F(Form1Layout, LabelsAreOpaqueEmptyAndStyled) {
 }
 
 TEST_F(Form1Layout, HiddenBoxesHoldBothMapsAndTheClockIsStopped) {
-    EXPECT_EQ(form.Picture1().picture().toImage(),
-              assets::mapPicture(assets::kMapBlank, 1).toImage());
-    EXPECT_EQ(form.Picture2().picture().toImage(),
-              assets::mapPicture(assets::kMapColored, 1).toImage());
+    EXPECT_EQ(form.Picture1().picture().toImage(), pictures.blankMap(1).toImage());
+    EXPECT_EQ(form.Picture2().picture().toImage(), pictures.coloredMap(1).toImage());
     EXPECT_FALSE(form.Timer1().isEnabled());
     EXPECT_EQ(form.Timer1().interval(), 1000);
 }
@@ -185,7 +186,7 @@ TEST_F(Form1Layout, MapFillsTheClientAreaButItsBottomRowsShowTheWindowColour) {
     form.show();
     const QImage shot = form.grab().toImage();
     ASSERT_EQ(shot.size(), QSize(644, 612));
-    const QImage map = assets::mapPicture(assets::kMapColored, 1).toImage();
+    const QImage map = pictures.coloredMap(1).toImage();
     for (const QPoint at : {QPoint(300, 300), QPoint(250, 200), QPoint(643, 579)})
         EXPECT_EQ(shot.pixelColor(at), map.pixelColor(at)) << at.x() << "," << at.y();
     for (int y = 580; y < 612; y += 7)

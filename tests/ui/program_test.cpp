@@ -1,4 +1,4 @@
-#include "assets/asset_table.h"
+#include "assets/drawn_pictures.h"
 #include "ui/cright.h"
 #include "ui/form1.h"
 #include "ui/program.h"
@@ -26,12 +26,12 @@ template <typename Window> QList<Window*> shownWindows() {
 }
 
 TEST(Program, StartsWithTheTitleAloneAndHandsOverToOneMainWindow) {
-    ui::openFirstWindow();
+    ui::Program program;
     ASSERT_EQ(shownWindows<ui::Cright>().size(), 1);
     // The program's icon comes once the title window's first frame is on the screen.
     ASSERT_TRUE(QTest::qWaitFor([] { return !QApplication::windowIcon().isNull(); }, 5000));
     EXPECT_EQ(QApplication::windowIcon().pixmap(32).toImage(),
-              assets::icon(assets::kIconMain).pixmap(32).toImage());
+              assets::mainIcon().pixmap(32).toImage());
     QPointer<ui::Cright> title = shownWindows<ui::Cright>().first();
     // Well after the globe has landed and the main window was made ready, some ticks before the
     // hand-over: the main window is not made, let alone loaded, before it.
@@ -42,8 +42,7 @@ TEST(Program, StartsWithTheTitleAloneAndHandsOverToOneMainWindow) {
     // The title window is deleted on one of the loop's next passes.
     EXPECT_TRUE(QTest::qWaitFor([&] { return title.isNull(); }, 5000)) << "the title window goes";
     ASSERT_EQ(shownWindows<ui::Form1>().size(), 1);
-    EXPECT_EQ(shownWindows<ui::Form1>().first(), &ui::mainWindow());
-    delete &ui::mainWindow();
+    EXPECT_EQ(shownWindows<ui::Form1>().first(), program.mainWindow());
 }
 
 } // namespace

@@ -1,4 +1,3 @@
-#include "assets/asset_ids.h"
 #include "assets/drawn_pictures.h"
 #include "tests/ui/seven_ratios.h"
 #include "ui/cright.h"
@@ -32,7 +31,7 @@ class TitleAtRatio : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_EQ(QGuiApplication::primaryScreen()->devicePixelRatio(), ratio());
-        title = new ui::Cright([this] { return &mainWindow; });
+        title = new ui::Cright([] {});
         // The test steps the animation itself.
         title->Timer1().setEnabled(false);
         title->show();
@@ -43,14 +42,13 @@ protected:
 
     static qreal ratio() { return qEnvironmentVariable("TODOFUKEN_SCREEN_RATIO").toDouble(); }
 
-    QWidget mainWindow;
     QPointer<ui::Cright> title;
 };
 
 TEST_F(TitleAtRatio, BannerIsDrawnForTheScreensRatioAndShownUnresampled) {
     const QImage banner = comparable(title->Picture7().picture().toImage());
     EXPECT_EQ(banner.size(), devicePixels({425, 225}, ratio()));
-    EXPECT_EQ(banner, comparable(assets::drawnPicture(assets::kTitleBanner, ratio())));
+    EXPECT_EQ(banner, comparable(assets::bannerPicture(ratio()).toImage()));
 
     // Above the ball boxes (48 pixels down) the window shows the banner's own pixels.
     const QImage shown = comparable(title->grab().toImage());
@@ -62,7 +60,7 @@ TEST_F(TitleAtRatio, BallIsDrawnForTheScreensRatioWithAllOrNothingEdges) {
     emit title->Timer1().tick();
     const QImage ball = comparable(title->Picture8(0).picture().toImage());
     ASSERT_EQ(ball.size(), devicePixels({64, 63}, ratio()));
-    EXPECT_EQ(ball, comparable(assets::drawnPicture(assets::ballId(0), ratio())));
+    EXPECT_EQ(ball, comparable(assets::ballPicture(0, ratio()).toImage()));
 
     // The first ball's box lies at 0, 48 on the white ground of its box; every pixel of the
     // window there is either the ball's own or that ground.
