@@ -2,6 +2,7 @@
 
 #include "assets/drawn_pictures.h"
 #include "assets/japanese_font.h"
+#include "platform/application_identity.h"
 #include "platform/exit_without_teardown.h"
 #include "platform/freed_memory.h"
 #include "quiz/shown_text.h"
@@ -17,10 +18,9 @@
 namespace ui {
 
 void setApplicationIdentity() {
-    QApplication::setApplicationName(QStringLiteral("todofuken"));
-    QApplication::setApplicationDisplayName(
-        QString::fromUtf8(quiz::shown_text::kMainWindowCaption));
-    QGuiApplication::setDesktopFileName(QStringLiteral(TODOFUKEN_APP_ID));
+    platform::setApplicationIdentity(QStringLiteral("todofuken"),
+                                     QString::fromUtf8(quiz::shown_text::kMainWindowCaption),
+                                     QStringLiteral(TODOFUKEN_APP_ID));
 }
 
 // Deleting the main window deletes its sound player, which waits for its threads: one may be

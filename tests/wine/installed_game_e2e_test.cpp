@@ -31,9 +31,6 @@ constexpr auto kWineStart = std::chrono::seconds(60);
 constexpr auto kMapNoticeTimeout = 5s;
 constexpr auto kExitTimeout = 10s;
 constexpr double kOwnTone = 600;
-// Qt on Windows adds the application's display name, the main window's caption, to every other
-// window's caption, as Windows programs do; Qt on X does not.
-const QString kTitleCaptionOnWindows = kTitleCaption + " - " + kMainCaption;
 
 // The installed program, started by Wine in its folder, as its Start-menu entry starts it; a
 // test without it fails at once.
@@ -65,7 +62,7 @@ TEST_F(InstalledWindowsGame, HandsOverOnTimeSwitchesTheMapAndPlacesPiecesExactly
     MainWindowSession session(game_, [&] {
         if (title)
             return;
-        title = shownWindow(kTitleCaptionOnWindows);
+        title = shownWindow(kTitleCaption);
         if (title) {
             titleClient = clientRect(*title);
             mainWithTheTitle = windowShown(kMainCaption);
@@ -86,7 +83,7 @@ TEST_F(InstalledWindowsGame, HandsOverOnTimeSwitchesTheMapAndPlacesPiecesExactly
     // more on a busy machine.
     EXPECT_GE(*mainMapped - *titleMapped, kNominalHandOver - kHandOverSlack / 2);
     EXPECT_LE(*mainMapped - *titleMapped, kNominalHandOver + kHandOverSlack);
-    EXPECT_TRUE(waitUntil([] { return !windowShown(kTitleCaptionOnWindows); }, kMapNoticeTimeout))
+    EXPECT_TRUE(waitUntil([] { return !windowShown(kTitleCaption); }, kMapNoticeTimeout))
         << "the title window goes after the hand-over";
 
     expectTheMapButtonsToSwitchTheMap(session);
