@@ -50,6 +50,10 @@ Chunk fmt(const Format& format) {
     putU32(body, format.rate * align);
     putU16(body, align);
     putU16(body, format.bits);
+    if (format.extension) {
+        putU16(body, static_cast<std::uint32_t>(format.extension->size()));
+        body.insert(body.end(), format.extension->begin(), format.extension->end());
+    }
     return {"fmt ", body};
 }
 
@@ -63,6 +67,12 @@ Bytes pcm(std::size_t size) {
 
 Chunk data(std::size_t size) {
     return {"data", pcm(size)};
+}
+
+Chunk fact(std::uint32_t frames) {
+    Bytes body;
+    putU32(body, frames);
+    return {"fact", body};
 }
 
 Bytes cut(Bytes bytes, std::size_t size) {

@@ -26,6 +26,8 @@ struct Format {
     std::uint32_t rate = 22050;
     std::uint16_t bits = 16;
     std::optional<std::uint16_t> blockAlign = std::nullopt; // worked out when not given
+    // What the format adds to the common fields, written after its size; none when not given.
+    std::optional<Bytes> extension = std::nullopt;
 };
 
 // A RIFF file of the given chunks, each padded to an even length.
@@ -34,6 +36,8 @@ Chunk fmt(const Format& format);
 // Sample bytes that differ from their neighbours, so a shifted copy shows.
 Bytes pcm(std::size_t size);
 Chunk data(std::size_t size);
+// The number of frames per channel, which a file of a compressed format states.
+Chunk fact(std::uint32_t frames);
 Bytes cut(Bytes bytes, std::size_t size);
 
 // Writes the bytes as the whole file, made or emptied first.
