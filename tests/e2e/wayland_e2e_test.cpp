@@ -1,6 +1,6 @@
 #include "assets/asset_ids.h"
 #include "platform/placement.h"
-#include "tests/e2e/game_play.h"
+#include "tests/e2e/board.h"
 #include "tests/e2e/main_window_session.h"
 #include "tests/e2e/piece_finder.h"
 #include "tests/e2e/program_run.h"
@@ -96,7 +96,7 @@ double shareOfTheMapShown(const QImage& client) {
 std::optional<int> newPiece(const PieceFinder& finder, const QRect& client,
                             std::span<const int> placed = {}, const QRegion& leftOut = {}) {
     const auto recognised = [&](const QImage& seen) {
-        return finder.recognise(seen, PieceFinder::startSpot(), placed, leftOut);
+        return finder.recognise(seen, startSpot(), placed, leftOut);
     };
     return recognised(
         waitForWaylandScreen(client, [&](const QImage& s) { return recognised(s).has_value(); }));
@@ -136,12 +136,12 @@ TEST_P(OnWayland, BothWindowsShowTheTitleHandsOverOnTimeAndAGameIsPlayed) {
 
     const QRect client = main->client;
     const PieceFinder finder(shown);
-    movePointer(client.topLeft() + MainWindowSession::centreOf(layout::kCommand1));
+    movePointer(client.topLeft() + centreOf(layout::kCommand1));
     clickLeft();
     const std::optional<int> piece = newPiece(finder, client);
     ASSERT_TRUE(piece.has_value()) << "the start button brings a piece";
     // Held over its place first: the click must come after the move has reached the program.
-    const QPoint centre = GamePlay::targetCentre(*piece);
+    const QPoint centre = targetCentre(*piece);
     // How well the piece is seen with its top-left corner there, once it is seen well or the
     // wait is over. Weston's screenshots show the cursor, over the middle of the piece.
     const auto matchAt = [&](QPoint corner) {
@@ -152,15 +152,14 @@ TEST_P(OnWayland, BothWindowsShowTheTitleHandsOverOnTimeAndAGameIsPlayed) {
             client, [&](const QImage& seen) { return match(seen) >= PieceFinder::kGoodMatch; }));
     };
     movePointer(client.topLeft() + centre);
-    EXPECT_GE(matchAt(GamePlay::cornerWhenHeldAt(centre, *piece)), PieceFinder::kGoodMatch)
+    EXPECT_GE(matchAt(cornerWhenHeldAt(centre, *piece)), PieceFinder::kGoodMatch)
         << "piece " << *piece << " follows the pointer";
     clickLeft();
-    EXPECT_GE(matchAt(PieceFinder::targetBox(*piece).topLeft()), PieceFinder::kGoodMatch)
+    EXPECT_GE(matchAt(targetBox(*piece).topLeft()), PieceFinder::kGoodMatch)
         << "piece " << *piece << " was placed";
     const int placedPieces[] = {*piece};
     const QRegion besideThePointer =
-        QRegion(MainWindowSession::nameTagBeside(centre, *piece).adjusted(-1, -1, 1, 1)) +
-        PieceFinder::cursorAround(centre);
+        QRegion(nameTagBeside(centre, *piece)) + PieceFinder::cursorAround(centre);
     EXPECT_TRUE(newPiece(finder, client, placedPieces, besideThePointer).has_value())
         << "the next piece comes";
 
