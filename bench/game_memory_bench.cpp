@@ -11,6 +11,7 @@
 #include "bench/summary.h"
 #include "bench/x_watcher.h"
 #include "quiz/prefecture_table.h"
+#include "tests/e2e/board.h"
 #include "tests/e2e/game_play.h"
 #include "tests/e2e/main_window_session.h"
 
@@ -39,7 +40,7 @@ GameMemory playAWholeGame() {
     std::this_thread::sleep_for(bench::kSettle);
     const double atStart = bench::residentMebibytes(pid);
     while (piece) {
-        game.hold(*piece, e2e::GamePlay::targetCentre(*piece, session.ratio()));
+        game.hold(*piece, e2e::targetCentre(*piece, session.ratio()));
         game.dropOnItsPlace(*piece);
         placed.push_back(*piece);
         if (std::ssize(placed) == quiz::kPrefectureCount)

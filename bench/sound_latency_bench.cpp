@@ -7,6 +7,7 @@
 #include "bench/sound_onset.h"
 #include "bench/summary.h"
 #include "bench/x_button.h"
+#include "tests/e2e/board.h"
 #include "tests/e2e/game_play.h"
 #include "tests/e2e/main_window_session.h"
 
@@ -46,7 +47,7 @@ public:
         for (int drop = 0; drop <= kLaterDrops; ++drop) {
             if (!piece)
                 throw std::runtime_error("no new piece was recognised at the start spot");
-            game.hold(*piece, e2e::GamePlay::targetCentre(*piece));
+            game.hold(*piece, e2e::targetCentre(*piece));
             (drop == 0 ? latencies.first : latencies.later).push_back(dropAndListen());
             placed.push_back(*piece);
             piece = game.newPiece(placed);

@@ -17,8 +17,6 @@ constexpr std::int16_t kLastCoinSlot = kCoinSlotCount - 1;
 // A drop counts when the piece's centre lies over its place's box or off it by less than this
 // many twips, on every side.
 constexpr std::int32_t kTolerance = 50;
-constexpr float kStartLeft = 100.0f;
-constexpr float kStartTop = 700.0f;
 constexpr std::int16_t kCoinLimit = 300; // seconds
 constexpr std::int16_t kLongestClock = INT16_MAX;
 

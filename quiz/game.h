@@ -12,6 +12,9 @@
 namespace quiz {
 
 inline constexpr int kCoinSlotCount = 15;
+// Where each new piece's top-left corner is put, in twips of the main window's client area.
+inline constexpr float kStartLeft = 100.0f;
+inline constexpr float kStartTop = 700.0f;
 
 // The controls of the main window that the game works on.
 struct GameControls {

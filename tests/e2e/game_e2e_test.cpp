@@ -1,4 +1,5 @@
 #include "audio/default_chime.h"
+#include "tests/e2e/board.h"
 #include "tests/e2e/game_play.h"
 #include "tests/e2e/main_window_session.h"
 #include "tests/e2e/piece_finder.h"
@@ -50,11 +51,10 @@ TEST_F(GameOnScreen, AStartShowsAPieceThatFollowsThePointer) {
 
     for (const QPoint pointer : {QPoint(460, 400), QPoint(330, 470)}) {
         const QImage seen = game_.hold(*piece, pointer);
-        const QPoint at = GamePlay::cornerWhenHeldAt(pointer, *piece);
+        const QPoint at = cornerWhenHeldAt(pointer, *piece);
         EXPECT_GE(game_.finder().match(seen, *piece, at), PieceFinder::kGoodMatch)
             << "centred on " << pointer.x() << "," << pointer.y();
-        EXPECT_LT(game_.finder().match(seen, *piece, PieceFinder::startSpot()),
-                  PieceFinder::kGoodMatch)
+        EXPECT_LT(game_.finder().match(seen, *piece, startSpot()), PieceFinder::kGoodMatch)
             << "gone from the start spot";
     }
 }

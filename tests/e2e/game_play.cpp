@@ -2,9 +2,7 @@
 
 #include "assets/main_window_pictures.h"
 #include "platform/placement.h"
-#include "platform/twips.h"
-#include "quiz/prefecture_table.h"
-#include "tests/e2e/main_window_session.h"
+#include "tests/e2e/board.h"
 #include "tests/e2e/screen.h"
 #include "tests/e2e/sound_recorder.h"
 #include "tests/e2e/x_desktop.h"
@@ -13,8 +11,6 @@
 #include <QRegion>
 
 #include <gtest/gtest.h>
-
-#include <algorithm>
 
 namespace e2e {
 namespace {
@@ -27,7 +23,7 @@ GamePlay::GamePlay(const ShownWindow& window)
     : window_(window), finder_(window.grab(), window.ratio()) {}
 
 std::optional<int> GamePlay::start() {
-    window_.clickAt(MainWindowSession::centreOf(ui::form1_layout::kCommand1, window_.ratio()));
+    window_.clickAt(centreOf(ui::form1_layout::kCommand1, window_.ratio()));
     return newPiece({});
 }
 
@@ -38,9 +34,9 @@ std::optional<int> GamePlay::newPiece(const std::vector<int>& placed,
     if (!placed.empty()) {
         const int dropped = placed.back();
         const QPoint pointer = droppedAt.value_or(targetCentre(dropped, ratio));
-        tag = MainWindowSession::nameTagBeside(pointer, dropped, ratio).adjusted(-1, -1, 1, 1);
+        tag = nameTagBeside(pointer, dropped, ratio);
     }
-    const QPoint spot = PieceFinder::startSpot(ratio);
+    const QPoint spot = startSpot(ratio);
     const auto recognised = [&](const QImage& s) {
         return finder_.recognise(s, spot, placed, tag);
     };
@@ -80,26 +76,12 @@ std::vector<std::int16_t> GamePlay::dropListeningForTheNext(std::optional<int>& 
 void GamePlay::expectPlaced(const std::vector<int>& placed) {
     const int piece = placed.back();
     const std::vector<int> others(placed.begin(), placed.end() - 1);
-    const QPoint spot = PieceFinder::targetBox(piece, window_.ratio()).topLeft();
+    const QPoint spot = targetBox(piece, window_.ratio()).topLeft();
     const auto bestMatch = [&](const QImage& s) { return finder_.match(s, piece, spot, others); };
     const QImage seen =
         window_.waitFor([&](const QImage& s) { return bestMatch(s) >= PieceFinder::kGoodMatch; });
     EXPECT_GE(bestMatch(seen), PieceFinder::kGoodMatch)
         << "piece " << piece << " lies on its place";
-}
-
-QPoint GamePlay::targetCentre(int piece, double ratio) {
-    return PieceFinder::targetBox(piece, ratio).center();
-}
-
-// The piece's box is moved by half its size in twips, then put on the nearest device pixel.
-QPoint GamePlay::cornerWhenHeldAt(QPoint pointer, int piece, double ratio) {
-    const quiz::PrefectureRow& row = quiz::kPrefectures[piece];
-    const auto corner = [ratio](int pointerPixels, int size) {
-        return platform::twipsToDevicePixels(
-            platform::pixelsToTwips(pointerPixels / ratio) - size / 2.0f, ratio);
-    };
-    return {corner(pointer.x(), row.width), corner(pointer.y(), row.height)};
 }
 
 // The coin is compared where it is fully opaque only: elsewhere the map shows through.

@@ -44,11 +44,6 @@ public:
 
     const PieceFinder& finder() const { return finder_; }
 
-    // The pixel nearest the middle of a piece's place on the map.
-    static QPoint targetCentre(int piece, double ratio = 1);
-    // Where the top-left corner of a piece centred on the pointer is drawn.
-    static QPoint cornerWhenHeldAt(QPoint pointer, int piece, double ratio = 1);
-
 private:
     const ShownWindow& window_;
     PieceFinder finder_;

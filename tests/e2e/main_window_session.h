@@ -1,12 +1,10 @@
 #pragma once
 
-#include "platform/twips.h"
 #include "tests/e2e/program_run.h"
 #include "tests/e2e/shown_window.h"
 #include "tests/e2e/x_desktop.h"
 
 #include <QImage>
-#include <QPoint>
 #include <QRect>
 #include <QString>
 
@@ -41,12 +39,6 @@ public:
 
     ProgramRun& run() { return *run_; }
     WindowId window() const { return window_; }
-
-    // The pixel at the middle of a box laid out in twips.
-    static QPoint centreOf(const platform::TwipRect& box, double ratio = 1);
-    // Where the name tag is drawn after a pointer move: at the right edge of the current piece
-    // centred on the pointer, at the pointer's height.
-    static QRect nameTagBeside(QPoint pointer, int currentPiece, double ratio = 1);
 
 private:
     QImage readScreen(const QRect& screen) const override;

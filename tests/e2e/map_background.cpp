@@ -2,7 +2,7 @@
 
 #include "assets/asset_ids.h"
 #include "platform/placement.h"
-#include "tests/e2e/main_window_session.h"
+#include "tests/e2e/board.h"
 #include "tests/e2e/screen.h"
 #include "tests/support/pictures_by_id.h"
 #include "ui/form1_layout.h"
@@ -55,10 +55,10 @@ void expectTheMapButtonsToSwitchTheMap(const ShownWindow& window) {
     } clicks[] = {{layout::kCommand2, assets::kMapBlank}, {layout::kCommand3, assets::kMapColored}};
     for (const auto& click : clicks) {
         SCOPED_TRACE(std::string(click.map));
-        const QPoint pointer = MainWindowSession::centreOf(click.button, ratio);
+        const QPoint pointer = centreOf(click.button, ratio);
         window.clickAt(pointer);
         // Before the first game the hidden piece 0 follows the pointer, and its name tag too.
-        nameTags.push_back(MainWindowSession::nameTagBeside(pointer, 0, ratio));
+        nameTags.push_back(nameTagBeside(pointer, 0, ratio));
         const QImage expected = mapBackground(click.map, ratio);
         const QRegion area = mapBackgroundArea(nameTags, ratio);
         const QImage seen = window.waitFor(

@@ -1,20 +1,17 @@
 #include "tests/e2e/piece_finder.h"
 
 #include "assets/main_window_pictures.h"
-#include "platform/placement.h"
 #include "quiz/prefecture_table.h"
-#include "ui/form1_layout.h"
+#include "tests/e2e/board.h"
 
 #include <QPainter>
 
 namespace e2e {
 namespace {
 
-constexpr platform::TwipRect kStartSpot = {100, 700, 0, 0};
-
 // The piece as the window draws it at the ratio, over white.
 DarkMask silhouette(assets::MainWindowPictures& pictures, int piece, double ratio) {
-    QImage drawn(PieceFinder::boxSize(piece, ratio), QImage::Format_RGB32);
+    QImage drawn(boxSize(piece, ratio), QImage::Format_RGB32);
     drawn.fill(Qt::white);
     const QImage picture = pictures.piece(piece, ratio);
     QPainter painter(&drawn);
@@ -35,7 +32,7 @@ PieceFinder::PieceFinder(const QImage& baseline, double ratio)
 double PieceFinder::match(const QImage& screen, int piece, QPoint at,
                           std::span<const int> placed) const {
     const QRect area = areaOf(QRect(at, boxSize(piece, ratio_)).adjusted(-2, -2, 2, 2), screen);
-    const QRect tag = nameTagBeside(piece, at);
+    const QRect tag = nameTagBeside(pointerHolding(at, piece, ratio_), piece, ratio_);
     return overlap(freshInk(screen, area, placed, [&](QPoint p) { return tag.contains(p); }), piece,
                    at);
 }
@@ -43,21 +40,12 @@ double PieceFinder::match(const QImage& screen, int piece, QPoint at,
 double PieceFinder::matchUnderCursor(const QImage& screen, int piece, QPoint at,
                                      QPoint pointer) const {
     const QRect area = areaOf(QRect(at, boxSize(piece, ratio_)).adjusted(-2, -2, 2, 2), screen);
-    const QRect tag = nameTagBeside(piece, at);
+    const QRect tag = nameTagBeside(pointerHolding(at, piece, ratio_), piece, ratio_);
     const QRect cursor = cursorAround(pointer);
     const auto leftOut = [&](QPoint p) {
         return tag.contains(p) || (cursor.contains(p) && !inSilhouette(piece, at, p));
     };
     return overlap(freshInk(screen, area, {}, leftOut), piece, at);
-}
-
-// The tag's left edge is the piece's right edge in twips, its top the pointer's height, the
-// middle of the piece: each a device pixel either way once on the screen.
-QRect PieceFinder::nameTagBeside(int piece, QPoint at) const {
-    const QSize box = boxSize(piece, ratio_);
-    const QRect tag(at + QPoint(box.width(), box.height() / 2),
-                    platform::devicePixelRect(ui::form1_layout::kLabel1, ratio_).size());
-    return tag.adjusted(-1, -1, 1, 1);
 }
 
 // Every piece is weighed over the same area, the union of all boxes at that spot, so that ink
@@ -85,19 +73,6 @@ std::optional<int> PieceFinder::recognise(const QImage& screen, QPoint at,
 QRect PieceFinder::cursorAround(QPoint pointer) {
     constexpr int kCursorSize = 32;
     return {pointer - QPoint(kCursorSize, kCursorSize), QSize(2 * kCursorSize, 2 * kCursorSize)};
-}
-
-QRect PieceFinder::targetBox(int piece, double ratio) {
-    const quiz::PrefectureRow& row = quiz::kPrefectures[piece];
-    return platform::devicePixelRect({row.left, row.top, row.width, row.height}, ratio);
-}
-
-QPoint PieceFinder::startSpot(double ratio) {
-    return platform::devicePixelRect(kStartSpot, ratio).topLeft();
-}
-
-QSize PieceFinder::boxSize(int piece, double ratio) {
-    return targetBox(piece, ratio).size();
 }
 
 // Worked out once for all the pieces weighed over the area, since a game has up to 46 placed.

@@ -46,12 +46,6 @@ public:
     // Where a cursor whose hot spot is at the pointer may be drawn: a cursor is at most 32
     // pixels square, and its hot spot lies within it.
     static QRect cursorAround(QPoint pointer);
-    // A piece's box in client pixels when it sits on its place on the map.
-    static QRect targetBox(int piece, double ratio = 1);
-    // The pixel where a new piece's top-left corner is put.
-    static QPoint startSpot(double ratio = 1);
-    // The size of a piece's box in pixels.
-    static QSize boxSize(int piece, double ratio = 1);
 
 private:
     // What an area of a picture of the screen shows besides the bare map and the placed pieces.
@@ -63,8 +57,6 @@ private:
 
     FreshInk freshInk(const QImage& screen, const QRect& area, std::span<const int> placed,
                       const std::function<bool(QPoint)>& leftOut = {}) const;
-    // Where the name tag stands beside a piece held by its centre, a pixel to spare all round.
-    QRect nameTagBeside(int piece, QPoint at) const;
     // Only the piece's box needs a look: fresh ink elsewhere in the area is in the union alone.
     double overlap(const FreshInk& ink, int piece, QPoint at) const;
     bool inSilhouette(int piece, QPoint at, QPoint pixel) const {

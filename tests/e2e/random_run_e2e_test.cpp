@@ -2,6 +2,7 @@
 #include "platform/sanitizer_build.h"
 #include "quiz/game.h"
 #include "quiz/prefecture_table.h"
+#include "tests/e2e/board.h"
 #include "tests/e2e/game_play.h"
 #include "tests/e2e/main_window_session.h"
 #include "tests/e2e/piece_finder.h"
@@ -98,7 +99,7 @@ public:
                     session_.run().putFile(QStringLiteral("seikai2.wav"), sounds[soundsPut++]));
             }
             if (!playing_ && chance(50))
-                click(MainWindowSession::centreOf(layout::kCommand1));
+                click(centreOf(layout::kCommand1));
             const int burst = between(5, 25);
             for (int i = 0; i < burst && !testing::Test::HasFatalFailure(); ++i)
                 randomEvent();
@@ -160,9 +161,9 @@ private:
         } else if (roll < 500) {
             click(pointIn(client()));
         } else if (roll < 550) {
-            click(MainWindowSession::centreOf(chance(50) ? layout::kCommand2 : layout::kCommand3));
+            click(centreOf(chance(50) ? layout::kCommand2 : layout::kCommand3));
         } else if (roll < 553) {
-            click(MainWindowSession::centreOf(layout::kCommand1));
+            click(centreOf(layout::kCommand1));
         } else if (roll < 650) {
             // Around the place of the current piece, within and beyond the tolerance.
             click(targetCentre() + QPoint(between(-40, 40), between(-40, 40)));
@@ -171,7 +172,7 @@ private:
         }
     }
 
-    QPoint targetCentre() const { return GamePlay::targetCentre(current_); }
+    QPoint targetCentre() const { return e2e::targetCentre(current_); }
 
     // Controls that lie over the pieces and take a click themselves.
     std::vector<std::pair<QRect, Target>> controlsOnTop() const {
@@ -254,7 +255,7 @@ private:
     // under placed pieces or partly under the controls over them: pixels a control hides count
     // against the piece's match, those of placed pieces do not.
     void expectAnswer() {
-        const QRect box(QPoint(0, 0), PieceFinder::targetBox(current_).size());
+        const QRect box(QPoint(0, 0), targetBox(current_).size());
         const QSize tag = pixelRect(layout::kLabel1).size();
         // Below the buttons; the tag beside the piece stays inside the window.
         const QRect area(20, 60, client().width() - 40 - box.width() / 2 - tag.width(),
@@ -263,8 +264,7 @@ private:
         int hiddenLeast = box.width() * box.height() + 1;
         for (int i = 0; i < 20; ++i) {
             const QPoint candidate = pointIn(area);
-            const int hidden =
-                hiddenArea(box.translated(GamePlay::cornerWhenHeldAt(candidate, current_)));
+            const int hidden = hiddenArea(box.translated(cornerWhenHeldAt(candidate, current_)));
             if (hidden < hiddenLeast) {
                 pointer = candidate;
                 hiddenLeast = hidden;
@@ -272,9 +272,9 @@ private:
         }
         session_.moveTo(pointer);
 
-        const QRect tagBox = MainWindowSession::nameTagBeside(pointer, current_);
-        const QPoint tagInside(tagBox.left() + 4, tagBox.center().y());
-        const QPoint pieceAt = GamePlay::cornerWhenHeldAt(pointer, current_);
+        const QRect tagBox = nameTagBeside(pointer, current_);
+        const QPoint tagInside(tagBox.left() + 5, tagBox.center().y());
+        const QPoint pieceAt = cornerWhenHeldAt(pointer, current_);
         const bool pieceSeen = playing_ && hiddenLeast * 2 < box.width() * box.height() &&
                                !underAControl(box.translated(pieceAt));
         const auto there = [&](const QImage& s) {
@@ -306,7 +306,7 @@ private:
             hidden += both.width() * both.height();
         };
         for (const int piece : placed_)
-            add(PieceFinder::targetBox(piece));
+            add(targetBox(piece));
         for (const auto& control : controlsOnTop())
             add(control.first);
         return hidden;

@@ -1,4 +1,5 @@
 #include "platform/placement.h"
+#include "tests/e2e/board.h"
 #include "tests/e2e/game_play.h"
 #include "tests/e2e/main_window_session.h"
 #include "ui/form1_layout.h"
@@ -35,14 +36,13 @@ TEST(GameScreenshot, AGameUnderWayIsWrittenForTheReadme) {
     }
 
     const QRect client(QPoint(0, 0), platform::pixelRect(ui::form1_layout::kClientArea).size());
-    const QPoint target = GamePlay::targetCentre(*piece);
+    const QPoint target = targetCentre(*piece);
     double bestMatch = 0;
     for (const QPoint offset : kHeldBesideItsPlace) {
         const QPoint pointer(std::clamp(target.x() + offset.x(), 0, client.right()),
                              std::clamp(target.y() + offset.y(), 0, client.bottom()));
         const QImage shot = game.hold(*piece, pointer);
-        const double match =
-            game.finder().match(shot, *piece, GamePlay::cornerWhenHeldAt(pointer, *piece));
+        const double match = game.finder().match(shot, *piece, cornerWhenHeldAt(pointer, *piece));
         bestMatch = std::max(bestMatch, match);
         if (match >= PieceFinder::kGoodMatch) {
             EXPECT_TRUE(shot.save(QStringLiteral(TODOFUKEN_SCREENSHOT)));

@@ -2,6 +2,7 @@
 
 #include "platform/placement.h"
 #include "quiz/prefecture_table.h"
+#include "tests/e2e/board.h"
 #include "tests/e2e/game_play.h"
 #include "ui/form1_layout.h"
 
@@ -58,11 +59,10 @@ std::set<QRgb> mapColours() {
 long fillLeftBeside(const QImage& screen, const QRegion& map, double ratio, int piece,
                     const std::vector<int>& placed) {
     const QRgb own = fill(piece);
-    QRegion uncovered =
-        map & PieceFinder::targetBox(piece, ratio).adjusted(-1, -1, 1, 1) & screen.rect();
+    QRegion uncovered = map & targetBox(piece, ratio).adjusted(-1, -1, 1, 1) & screen.rect();
     for (int other = 0; other < quiz::kPrefectureCount; ++other)
         if (fill(other) == own && std::find(placed.begin(), placed.end(), other) == placed.end())
-            uncovered -= PieceFinder::targetBox(other, ratio).adjusted(-1, -1, 1, 1);
+            uncovered -= targetBox(other, ratio).adjusted(-1, -1, 1, 1);
     long count = 0;
     for (const QRect& rect : uncovered)
         for (int y = rect.top(); y <= rect.bottom(); ++y)
@@ -119,7 +119,7 @@ testing::AssertionResult placedPiecesCoverTheirPrefectures(const ShownWindow& wi
     // Read back once the held piece is drawn aside: the frame that moved it there is shown.
     const QPoint aside = platform::devicePixelRect(kAside, window.ratio()).topLeft();
     const QImage screen = game.hold(*piece, aside);
-    const QPoint corner = GamePlay::cornerWhenHeldAt(aside, *piece, window.ratio());
+    const QPoint corner = cornerWhenHeldAt(aside, *piece, window.ratio());
     if (game.finder().match(screen, *piece, corner) < PieceFinder::kGoodMatch)
         return testing::AssertionFailure() << "piece " << *piece << " was not seen held aside";
     testing::AssertionResult result = readBack(screen, window.ratio(), placed);

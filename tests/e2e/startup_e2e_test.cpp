@@ -1,3 +1,4 @@
+#include "tests/e2e/board.h"
 #include "tests/e2e/main_window_session.h"
 #include "tests/e2e/map_times.h"
 #include "tests/e2e/piece_finder.h"
@@ -110,10 +111,10 @@ TEST_P(EndingOnScreen, TheTitleWindowEndsTheProgramWithoutTheMainWindow) {
 TEST_P(EndingOnScreen, TheMainWindowMidGameEndsTheProgramAtOnce) {
     MainWindowSession session;
     const PieceFinder finder(session.grab());
-    session.clickAt(MainWindowSession::centreOf(ui::form1_layout::kCommand1));
+    session.clickAt(centreOf(ui::form1_layout::kCommand1));
     const QImage seen = session.waitFor(
-        [&](const QImage& s) { return finder.recognise(s, PieceFinder::startSpot()).has_value(); });
-    ASSERT_TRUE(finder.recognise(seen, PieceFinder::startSpot()).has_value()) << "a game runs";
+        [&](const QImage& s) { return finder.recognise(s, startSpot()).has_value(); });
+    ASSERT_TRUE(finder.recognise(seen, startSpot()).has_value()) << "a game runs";
     session.moveTo({400, 400});
 
     ASSERT_TRUE(end(session.window(), GetParam()));
@@ -209,7 +210,7 @@ TEST_P(EndingWhileHung, TheMainWindowEndsTheProgramAtOnceWhateverTheSoundWaitsOn
     }
     ASSERT_TRUE(session->run().putFile(QStringLiteral("seikai2.wav"),
                                        toneWav(440, 0.3, SF_FORMAT_WAV | SF_FORMAT_PCM_16)));
-    session->clickAt(MainWindowSession::centreOf(ui::form1_layout::kCommand1));
+    session->clickAt(centreOf(ui::form1_layout::kCommand1));
     ASSERT_TRUE(waitUntil(
         [&] { return hang == Hang::SoundFileRead ? QFile::exists(readStuck) : server.called(); },
         kWindowTimeout))

@@ -1,10 +1,11 @@
 #include "assets/asset_ids.h"
 #include "platform/placement.h"
-#include "tests/e2e/game_play.h"
+#include "tests/e2e/board.h"
 #include "tests/e2e/main_window_session.h"
 #include "tests/e2e/piece_finder.h"
 #include "tests/e2e/program_run.h"
 #include "tests/e2e/screen.h"
+#include "tests/e2e/shown_window.h"
 #include "tests/e2e/title_scene.h"
 #include "tests/e2e/wayland_desktop.h"
 #include "tests/e2e/weston_timeline.h"
@@ -66,16 +67,16 @@ std::optional<WaylandWindow> waitForWaylandWindow(qint64 processId, const QStrin
     return window;
 }
 
-QImage waitForWaylandScreen(const QRect& area, const std::function<bool(const QImage&)>& check) {
-    QImage seen;
-    waitUntil(
-        [&] {
-            seen = waylandScreenshot().copy(area);
-            return check(seen);
-        },
-        kScreenTimeout);
-    return seen;
-}
+// The main window on the compositor, read with its screenshots, which show the cursor too.
+class WestonWindow : public ShownWindow {
+public:
+    explicit WestonWindow(const QRect& client) { found(client); }
+
+private:
+    QImage readScreen(const QRect& screen) const override {
+        return waylandScreenshot().copy(screen);
+    }
+};
 
 // What the main window shows around its controls before a game: the coloured map over the
 // window colour.
@@ -91,15 +92,14 @@ double shareOfTheMapShown(const QImage& client) {
     return shareAlike(client, expected, mapArea);
 }
 
-// Waits for a piece other than the placed ones at the start spot of the client area; what else
-// is drawn there, as the cursor and the name tag beside it, is left out.
-std::optional<int> newPiece(const PieceFinder& finder, const QRect& client,
+// Waits for a piece other than the placed ones at the window's start spot; what else is drawn
+// there, as the cursor and the name tag beside it, is left out.
+std::optional<int> newPiece(const ShownWindow& window, const PieceFinder& finder,
                             std::span<const int> placed = {}, const QRegion& leftOut = {}) {
     const auto recognised = [&](const QImage& seen) {
-        return finder.recognise(seen, PieceFinder::startSpot(), placed, leftOut);
+        return finder.recognise(seen, startSpot(), placed, leftOut);
     };
-    return recognised(
-        waitForWaylandScreen(client, [&](const QImage& s) { return recognised(s).has_value(); }));
+    return recognised(window.waitFor([&](const QImage& s) { return recognised(s).has_value(); }));
 }
 
 TEST_P(OnWayland, BothWindowsShowTheTitleHandsOverOnTimeAndAGameIsPlayed) {
@@ -111,9 +111,10 @@ TEST_P(OnWayland, BothWindowsShowTheTitleHandsOverOnTimeAndAGameIsPlayed) {
     const auto title = waitForWaylandWindow(run.processId(), kTitleCaption);
     ASSERT_TRUE(title.has_value()) << "the title window was mapped";
     EXPECT_EQ(title->client.size(), kTitleClient.size());
-    const QImage reveal = waitForWaylandScreen(
-        title->client, [](const QImage& seen) { return titleStepShown(seen).has_value(); });
-    EXPECT_TRUE(titleStepShown(reveal).has_value()) << "the title window shows its reveal";
+    EXPECT_TRUE(waitUntil(
+        [&] { return titleStepShown(waylandScreenshot().copy(title->client)).has_value(); },
+        kScreenTimeout))
+        << "the title window shows its reveal";
     EXPECT_FALSE(waylandWindow(run.processId(), kMainCaption)) << "the title window comes alone";
 
     const auto main = waitForWaylandWindow(run.processId(), kMainCaption);
@@ -130,38 +131,36 @@ TEST_P(OnWayland, BothWindowsShowTheTitleHandsOverOnTimeAndAGameIsPlayed) {
 
     EXPECT_EQ(main->client.size(), platform::pixelRect(layout::kClientArea).size());
     EXPECT_EQ(main->appId, QStringLiteral(TODOFUKEN_APP_ID));
-    const QImage shown = waitForWaylandScreen(
-        main->client, [](const QImage& seen) { return shareOfTheMapShown(seen) >= kAlmostAll; });
+    const WestonWindow window(main->client);
+    const QImage shown =
+        window.waitFor([](const QImage& seen) { return shareOfTheMapShown(seen) >= kAlmostAll; });
     EXPECT_GE(shareOfTheMapShown(shown), kAlmostAll);
 
-    const QRect client = main->client;
     const PieceFinder finder(shown);
-    movePointer(client.topLeft() + MainWindowSession::centreOf(layout::kCommand1));
-    clickLeft();
-    const std::optional<int> piece = newPiece(finder, client);
+    window.clickAt(centreOf(layout::kCommand1));
+    const std::optional<int> piece = newPiece(window, finder);
     ASSERT_TRUE(piece.has_value()) << "the start button brings a piece";
     // Held over its place first: the click must come after the move has reached the program.
-    const QPoint centre = GamePlay::targetCentre(*piece);
+    const QPoint centre = targetCentre(*piece);
     // How well the piece is seen with its top-left corner there, once it is seen well or the
     // wait is over. Weston's screenshots show the cursor, over the middle of the piece.
     const auto matchAt = [&](QPoint corner) {
         const auto match = [&](const QImage& seen) {
             return finder.matchUnderCursor(seen, *piece, corner, centre);
         };
-        return match(waitForWaylandScreen(
-            client, [&](const QImage& seen) { return match(seen) >= PieceFinder::kGoodMatch; }));
+        return match(window.waitFor(
+            [&](const QImage& seen) { return match(seen) >= PieceFinder::kGoodMatch; }));
     };
-    movePointer(client.topLeft() + centre);
-    EXPECT_GE(matchAt(GamePlay::cornerWhenHeldAt(centre, *piece)), PieceFinder::kGoodMatch)
+    window.moveTo(centre);
+    EXPECT_GE(matchAt(cornerWhenHeldAt(centre, *piece)), PieceFinder::kGoodMatch)
         << "piece " << *piece << " follows the pointer";
     clickLeft();
-    EXPECT_GE(matchAt(PieceFinder::targetBox(*piece).topLeft()), PieceFinder::kGoodMatch)
+    EXPECT_GE(matchAt(targetBox(*piece).topLeft()), PieceFinder::kGoodMatch)
         << "piece " << *piece << " was placed";
     const int placedPieces[] = {*piece};
     const QRegion besideThePointer =
-        QRegion(MainWindowSession::nameTagBeside(centre, *piece).adjusted(-1, -1, 1, 1)) +
-        PieceFinder::cursorAround(centre);
-    EXPECT_TRUE(newPiece(finder, client, placedPieces, besideThePointer).has_value())
+        QRegion(nameTagBeside(centre, *piece)) + PieceFinder::cursorAround(centre);
+    EXPECT_TRUE(newPiece(window, finder, placedPieces, besideThePointer).has_value())
         << "the next piece comes";
 
     // The pointer lies over the compositor's window, and the main window has the focus.
