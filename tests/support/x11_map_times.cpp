@@ -33,13 +33,13 @@ std::optional<Clock::time_point> MapTimes::mappedAt(xcb_window_t window,
     return std::ranges::find_if(maps_, ofWindow)->time;
 }
 
-std::optional<Clock::time_point> MapTimes::nextMapOf(std::string_view captionStart,
+std::optional<Clock::time_point> MapTimes::nextMapOf(std::string_view caption,
                                                      Clock::time_point deadline) {
     std::unique_lock lock(mutex_);
     std::optional<Clock::time_point> found;
     noted_.wait_until(lock, deadline, [&] {
         for (; passed_ < maps_.size() && !found; ++passed_)
-            if (maps_[passed_].caption.starts_with(captionStart))
+            if (maps_[passed_].caption == caption)
                 found = maps_[passed_].time;
         return found.has_value();
     });

@@ -31,10 +31,9 @@ public:
     // window seen mapped was noticed, but the notice may still be on its way.
     std::optional<Clock::time_point> mappedAt(xcb_window_t window,
                                               std::chrono::milliseconds timeout) const;
-    // When a window whose caption begins with this one was mapped, the first such map after the
-    // one this last returned, if one comes before the deadline: maps of other windows are passed
-    // over. Qt for Windows adds the program's name to some captions.
-    std::optional<Clock::time_point> nextMapOf(std::string_view captionStart,
+    // When a window of exactly this caption was mapped, the first such map after the one this
+    // last returned, if one comes before the deadline: maps of other windows are passed over.
+    std::optional<Clock::time_point> nextMapOf(std::string_view caption,
                                                Clock::time_point deadline);
 
 private:
