@@ -9,7 +9,6 @@
 #include "bench/bare_window.h"
 #include "bench/resident_memory.h"
 #include "bench/summary.h"
-#include "bench/x_watcher.h"
 #include "quiz/prefecture_table.h"
 #include "tests/e2e/board.h"
 #include "tests/e2e/game_play.h"
@@ -61,14 +60,14 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     const int runs = argc > 1 ? std::atoi(argv[1]) : 3;
     try {
-        bench::XWatcher watcher;
+        x11::MapTimes maps;
         std::vector<double> bare;
         std::vector<double> start;
         std::vector<double> end;
         std::vector<double> added;
         for (int run = 0; run < runs; ++run) {
             const GameMemory game = playAWholeGame();
-            bare.push_back(bench::mebibytesOnceShown(watcher, TODOFUKEN_BARE_MAIN_WINDOW,
+            bare.push_back(bench::mebibytesOnceShown(maps, TODOFUKEN_BARE_MAIN_WINDOW,
                                                      bench::kBareMainWindowCaption));
             start.push_back(game.atStart);
             end.push_back(game.atEnd);

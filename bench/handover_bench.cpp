@@ -4,9 +4,10 @@
 // below the title window, turning the prefecture's red. At 1x. The last line, for the table of
 // all benchmarks: "handover_ms median=<median> worst_off=<most off> first_frame=<median>".
 #include "bench/child_process.h"
+#include "bench/screen_pixel.h"
 #include "bench/summary.h"
-#include "bench/x_watcher.h"
 #include "quiz/shown_text.h"
+#include "tests/support/x11_map_times.h"
 
 #include <algorithm>
 #include <chrono>
@@ -37,16 +38,15 @@ double millisecondsBetween(Clock::time_point from, Clock::time_point to) {
     return std::chrono::duration<double, std::milli>(to - from).count();
 }
 
-HandOver timeHandOver(bench::XWatcher& watcher) {
+HandOver timeHandOver(x11::MapTimes& maps, const x11::Connection& x) {
     const bench::ChildProcess child(TODOFUKEN_PROGRAM);
-    const auto title =
-        watcher.waitForMap(quiz::shown_text::kTitleWindowCaption, Clock::now() + 10s);
+    const auto title = maps.nextMapOf(quiz::shown_text::kTitleWindowCaption, Clock::now() + 10s);
     if (!title)
         throw std::runtime_error("the title window did not come");
-    const auto main = watcher.waitForMap(quiz::shown_text::kMainWindowCaption, *title + 10s);
+    const auto main = maps.nextMapOf(quiz::shown_text::kMainWindowCaption, *title + 10s);
     if (!main)
         throw std::runtime_error("the main window did not come");
-    const auto painted = watcher.waitForPixel(kMapSpotX, kMapSpotY, kWakayamaRed, *main + 5s);
+    const auto painted = bench::waitForPixel(x, kMapSpotX, kMapSpotY, kWakayamaRed, *main + 5s);
     if (!painted)
         throw std::runtime_error("the main window showed no map");
     return {millisecondsBetween(*title, *main), millisecondsBetween(*main, *painted)};
@@ -57,12 +57,13 @@ HandOver timeHandOver(bench::XWatcher& watcher) {
 int main(int argc, char* argv[]) {
     const int runs = argc > 1 ? std::atoi(argv[1]) : 10;
     try {
-        bench::XWatcher watcher;
+        x11::MapTimes maps;
+        const x11::Connection x;
         std::vector<double> times;
         std::vector<double> firstFrames;
         double worstOff = 0;
         for (int run = 0; run < runs; ++run) {
-            const HandOver handOver = timeHandOver(watcher);
+            const HandOver handOver = timeHandOver(maps, x);
             times.push_back(handOver.mapped);
             firstFrames.push_back(handOver.firstFrame);
             worstOff = std::max(worstOff, std::abs(times.back() - kNominalMilliseconds));

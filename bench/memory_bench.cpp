@@ -15,16 +15,16 @@
 int main(int argc, char* argv[]) {
     const int runs = argc > 1 ? std::atoi(argv[1]) : 10;
     try {
-        bench::XWatcher watcher;
+        x11::MapTimes maps;
         bench::compareWithBareWindow(
             {"resident memory half a second after the main window shows", "MiB", 1.1, "rss_mib"},
             runs,
             [&] {
-                return bench::mebibytesOnceShown(watcher, TODOFUKEN_PROGRAM,
+                return bench::mebibytesOnceShown(maps, TODOFUKEN_PROGRAM,
                                                  quiz::shown_text::kMainWindowCaption);
             },
             [&] {
-                return bench::mebibytesOnceShown(watcher, TODOFUKEN_BARE_MAIN_WINDOW,
+                return bench::mebibytesOnceShown(maps, TODOFUKEN_BARE_MAIN_WINDOW,
                                                  bench::kBareMainWindowCaption);
             });
     } catch (const std::exception& error) {

@@ -16,11 +16,11 @@ double residentMebibytes(pid_t pid) {
     throw std::runtime_error("cannot read the resident memory of process " + std::to_string(pid));
 }
 
-double mebibytesOnceShown(XWatcher& watcher, const std::string& program,
+double mebibytesOnceShown(x11::MapTimes& maps, const std::string& program,
                           const std::string& caption) {
     using namespace std::chrono_literals;
     const ChildProcess child(program);
-    if (!watcher.waitForMap(caption, Clock::now() + 10s))
+    if (!maps.nextMapOf(caption, x11::Clock::now() + 10s))
         throw std::runtime_error(program + " showed no window \"" + caption + "\"");
     std::this_thread::sleep_for(kSettle);
     return residentMebibytes(child.pid());

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bench/x_watcher.h"
+#include "tests/support/x11_map_times.h"
 
 #include <chrono>
 #include <string>
@@ -17,7 +17,7 @@ double residentMebibytes(pid_t pid);
 
 // The resident memory of a program started afresh, kSettle after it shows a window of that
 // caption, in MiB.
-double mebibytesOnceShown(XWatcher& watcher, const std::string& program,
+double mebibytesOnceShown(x11::MapTimes& maps, const std::string& program,
                           const std::string& caption);
 
 } // namespace bench

@@ -6,10 +6,10 @@
 // loaded its sound, is counted apart from the later ones.
 #include "bench/sound_onset.h"
 #include "bench/summary.h"
-#include "bench/x_button.h"
 #include "tests/e2e/board.h"
 #include "tests/e2e/game_play.h"
 #include "tests/e2e/main_window_session.h"
+#include "tests/support/x11_connection.h"
 
 #include <QApplication>
 
@@ -57,10 +57,10 @@ public:
 private:
     double dropAndListen() {
         std::this_thread::sleep_for(kHandPause);
-        button_.press();
+        x_.pressLeftButton();
         std::this_thread::sleep_for(kClickHold);
         const auto released = Clock::now();
-        button_.release();
+        x_.releaseLeftButton();
         const auto heard = onset_.waitForSound(released, released + kSoundTimeout);
         if (!heard)
             throw std::runtime_error("no sound after a correct drop: is the sound server's "
@@ -68,7 +68,7 @@ private:
         return std::chrono::duration<double, std::milli>(*heard - released).count();
     }
 
-    bench::XButton button_;
+    x11::Connection x_;
     bench::SoundOnset onset_;
 };
 

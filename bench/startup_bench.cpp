@@ -6,7 +6,7 @@
 // "start_ms program=<median> bare=<median> ratio=<ratio>".
 #include "bench/child_process.h"
 #include "bench/comparison.h"
-#include "bench/x_watcher.h"
+#include "bench/screen_pixel.h"
 
 #include <chrono>
 #include <cstdio>
@@ -41,8 +41,8 @@ Probe probeAtScale() {
     return {static_cast<int>(kProbeX * scale), static_cast<int>(kProbeY * scale)};
 }
 
-double millisecondsToFirstFrame(bench::XWatcher& watcher, Probe probe, const std::string& program) {
-    const std::uint32_t before = watcher.pixel(probe.x, probe.y);
+double millisecondsToFirstFrame(const x11::Connection& x, Probe probe, const std::string& program) {
+    const std::uint32_t before = bench::screenPixel(x, probe.x, probe.y);
     if (before == kWhite)
         throw std::runtime_error("the screen is already white where the first frame is looked "
                                  "for: run on an empty display");
@@ -50,12 +50,12 @@ double millisecondsToFirstFrame(bench::XWatcher& watcher, Probe probe, const std
     std::optional<Clock::time_point> shown;
     {
         const bench::ChildProcess child(program);
-        shown = watcher.waitForPixel(probe.x, probe.y, kWhite, started + 10s);
+        shown = bench::waitForPixel(x, probe.x, probe.y, kWhite, started + 10s);
     }
     if (!shown)
         throw std::runtime_error(program + " showed no window");
     // The next start begins on the empty screen again.
-    watcher.waitForPixel(probe.x, probe.y, before, Clock::now() + 5s);
+    bench::waitForPixel(x, probe.x, probe.y, before, Clock::now() + 5s);
     return std::chrono::duration<double, std::milli>(*shown - started).count();
 }
 
@@ -64,12 +64,12 @@ double millisecondsToFirstFrame(bench::XWatcher& watcher, Probe probe, const std
 int main(int argc, char* argv[]) {
     const int runs = argc > 1 ? std::atoi(argv[1]) : 20;
     try {
-        bench::XWatcher watcher;
+        const x11::Connection x;
         const Probe probe = probeAtScale();
         bench::compareWithBareWindow(
             {"start to first frame", "ms", 1.12, "start_ms"}, runs,
-            [&] { return millisecondsToFirstFrame(watcher, probe, TODOFUKEN_PROGRAM); },
-            [&] { return millisecondsToFirstFrame(watcher, probe, TODOFUKEN_BARE_WINDOW); });
+            [&] { return millisecondsToFirstFrame(x, probe, TODOFUKEN_PROGRAM); },
+            [&] { return millisecondsToFirstFrame(x, probe, TODOFUKEN_BARE_WINDOW); });
     } catch (const std::exception& error) {
         std::fprintf(stderr, "todofuken_bench_startup: %s\n", error.what());
         return 1;

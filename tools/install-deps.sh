@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that are missing: "game" for building and playing, "test" for
-# that and everything the tests and benchmarks use, the Windows build's included (X server and its monitor set-up, pointer
-# driver, sound server, Wayland compositor and Qt's Wayland plugin, clang for the sanitizer build
+# that and everything the tests and benchmarks use, the Windows build's included (X server, its
+# monitor set-up and XTest client library, sound server, Wayland compositor and Qt's Wayland
+# plugin, clang for the sanitizer build
 # and the fuzzer, clang-format, the Debian package's build and checks, and mmdebstrap, which makes
 # the roots of Debian suites to check the package in), or "windows" for the Windows build, its
 # packages and their tests under Wine: Debian's MinGW-w64, the tools that fetch and unpack
@@ -10,7 +11,7 @@ set -euo pipefail
 
 game_packages=(cmake ninja-build g++ pkgconf qt6-base-dev qt6-qpa-plugins
     libgl-dev libxcb1-dev libpulse-dev libsndfile1-dev fonts-noto-cjk fonttools)
-test_packages=(libgtest-dev libbenchmark-dev libxcb-xtest0-dev xvfb xdotool x11-utils dbus-x11
+test_packages=(libgtest-dev libbenchmark-dev libxcb-xtest0-dev xvfb dbus-x11
     x11-xserver-utils pulseaudio pulseaudio-utils weston qt6-wayland debhelper lintian autopkgtest
     blhc piuparts
     pipewire pipewire-pulse wireplumber dbus-daemon dbus-bin at-spi2-core

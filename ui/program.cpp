@@ -2,10 +2,8 @@
 
 #include "assets/drawn_pictures.h"
 #include "assets/japanese_font.h"
-#include "platform/application_identity.h"
 #include "platform/exit_without_teardown.h"
 #include "platform/freed_memory.h"
-#include "quiz/shown_text.h"
 #include "ui/cright.h"
 #include "ui/form1.h"
 
@@ -17,10 +15,12 @@
 
 namespace ui {
 
+// No shown name: Qt adds it to the title of every window whose title does not end with it, in
+// the title an X11 desktop shows as in a Windows one, and the title window's caption would no
+// longer be "Copy Right".
 void setApplicationIdentity() {
-    platform::setApplicationIdentity(QStringLiteral("todofuken"),
-                                     QString::fromUtf8(quiz::shown_text::kMainWindowCaption),
-                                     QStringLiteral(TODOFUKEN_APP_ID));
+    QGuiApplication::setApplicationName(QStringLiteral("todofuken"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(TODOFUKEN_APP_ID));
 }
 
 // Deleting the main window deletes its sound player, which waits for its threads: one may be

@@ -11,8 +11,8 @@ namespace ui {
 class Cright;
 class Form1;
 
-// Names the program to the desktop: its name, the name shown to the player, and the id its
-// desktop entry, metainfo and icons go by.
+// Names the program to the desktop: its name (for files and settings) and the id its desktop
+// entry, metainfo and icons go by, by which a desktop matches its windows to its menu entry.
 void setApplicationIdentity();
 
 // Ends the program, with success, as soon as its last window is closed (the close button, the

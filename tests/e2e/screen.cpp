@@ -1,9 +1,9 @@
 #include "tests/e2e/screen.h"
 
-#include <QThread>
+#include "tests/e2e/wait.h"
+#include "tests/support/x11_connection.h"
 
 #include <gtest/gtest.h>
-#include <xcb/xcb.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -14,43 +14,31 @@ namespace e2e {
 // Through a connection of its own to the display DISPLAY names, not the test's own: a test that
 // starts an X server of its own (XServer) reads back that server's screen.
 QImage grabScreen(const QRect& screen) {
-    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-    const auto cookie = xcb_get_image(
-        connection, XCB_IMAGE_FORMAT_Z_PIXMAP, root, static_cast<std::int16_t>(screen.x()),
-        static_cast<std::int16_t>(screen.y()), static_cast<std::uint16_t>(screen.width()),
-        static_cast<std::uint16_t>(screen.height()), ~0u);
-    xcb_get_image_reply_t* reply = xcb_get_image_reply(connection, cookie, nullptr);
-    QImage picture;
-    // A 24-bit screen sends each pixel as four bytes in the order of QImage's 32-bit RGB.
-    const int bytes = reply ? xcb_get_image_data_length(reply) : 0;
-    if (bytes == screen.width() * screen.height() * 4) {
-        picture =
-            QImage(xcb_get_image_data(reply), screen.width(), screen.height(), QImage::Format_RGB32)
-                .copy();
-        // The fourth byte is padding; QImage expects it opaque.
-        for (int y = 0; y < picture.height(); ++y) {
-            auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
-            for (int x = 0; x < picture.width(); ++x)
-                line[x] |= 0xff000000u;
-        }
-    } else {
+    const auto pixels =
+        x11::Connection().pixels({screen.x(), screen.y(), screen.width(), screen.height()});
+    if (!pixels) {
         ADD_FAILURE() << "cannot read the screen at " << screen.x() << "," << screen.y() << " "
                       << screen.width() << "x" << screen.height();
+        return {};
     }
-    std::free(reply);
-    xcb_disconnect(connection);
+    QImage picture(screen.size(), QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < picture.width(); ++x)
+            line[x] = 0xff000000u | (*pixels)[static_cast<std::size_t>(y) * screen.width() + x];
+    }
     return picture;
 }
 
 QImage waitForScreen(const QRect& screen, const std::function<bool(const QImage&)>& check,
                      std::chrono::milliseconds timeout) {
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    QImage seen = grabScreen(screen);
-    while (!check(seen) && std::chrono::steady_clock::now() < deadline) {
-        QThread::msleep(10);
-        seen = grabScreen(screen);
-    }
+    QImage seen;
+    waitUntil(
+        [&] {
+            seen = grabScreen(screen);
+            return check(seen);
+        },
+        timeout);
     return seen;
 }
 

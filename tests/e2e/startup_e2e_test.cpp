@@ -1,12 +1,12 @@
 #include "tests/e2e/board.h"
 #include "tests/e2e/main_window_session.h"
-#include "tests/e2e/map_times.h"
 #include "tests/e2e/piece_finder.h"
 #include "tests/e2e/program_run.h"
 #include "tests/e2e/screen.h"
 #include "tests/e2e/title_scene.h"
 #include "tests/e2e/tone.h"
 #include "tests/e2e/x_desktop.h"
+#include "tests/support/x11_map_times.h"
 #include "ui/form1_layout.h"
 
 #include <QFile>
@@ -29,8 +29,7 @@ constexpr auto kExitTimeout = 5s;
 
 TEST(StartUpOnScreen, TheTitleWindowRevealsTheTrailThenHandsOverToTheMainWindow) {
     movePointer({0, 0});
-    const MapTimes maps;
-    ASSERT_TRUE(maps.isListening());
+    const x11::MapTimes maps;
     ProgramRun run;
     const auto title = waitForWindow(kTitleCaption, kWindowTimeout);
     ASSERT_TRUE(title.has_value());

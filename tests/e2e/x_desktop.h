@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/e2e/wait.h"
+
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -10,15 +12,11 @@
 #include <optional>
 
 // The X server the tests run on, seen from outside the program as a user's desktop: windows
-// found by their caption, a real pointer moved and clicked with xdotool.
+// found by their caption, a real pointer and keyboard, each call through a connection of its own
+// to the display DISPLAY names then.
 namespace e2e {
 
 using WindowId = std::uint32_t;
-using namespace std::chrono_literals;
-
-// Checks the condition until it holds or the timeout runs out; whether it held.
-bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout);
-
 // A shown window whose caption is exactly the given text, if one appears within the timeout;
 // between the looks for it, meanwhile runs.
 std::optional<WindowId> waitForWindow(
@@ -43,7 +41,7 @@ void clickLeft();
 // took the request.
 [[nodiscard]] bool closeWindow(WindowId window);
 
-// Gives the window the keyboard focus and presses the keys there, xdotool style ("ctrl+q").
+// Gives the window the keyboard focus and presses the keys there together ("ctrl+q").
 void pressKeys(WindowId window, const QString& keys);
 // Presses the keys where the keyboard focus is: with no window manager, in the window under the
 // pointer.

@@ -1,24 +1,27 @@
 #include "tests/e2e/x_server.h"
 
-#include <QThread>
+#include "tests/e2e/wait.h"
+#include "tests/support/x11_connection.h"
 
 #include <gtest/gtest.h>
-#include <xcb/xcb.h>
+
+#include <stdexcept>
 
 namespace e2e {
 namespace {
 
 // Whether a client can connect to the display, tried for up to five seconds.
 bool acceptsConnections(const QByteArray& display) {
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        xcb_connection_t* connection = xcb_connect(display.constData(), nullptr);
-        const bool reached = xcb_connection_has_error(connection) == 0;
-        xcb_disconnect(connection);
-        if (reached)
-            return true;
-        QThread::msleep(50);
-    }
-    return false;
+    return waitUntil(
+        [&] {
+            try {
+                const x11::Connection connection(display.constData());
+                return true;
+            } catch (const std::runtime_error&) {
+                return false;
+            }
+        },
+        5s);
 }
 
 } // namespace

@@ -24,7 +24,6 @@ QString accessibleDescription(QObject& object) {
 TEST(Identity, NamesTheProgramAndItsDesktopEntry) {
     ui::setApplicationIdentity();
     EXPECT_EQ(QApplication::applicationName(), QStringLiteral("todofuken"));
-    EXPECT_EQ(QApplication::applicationDisplayName(), QStringLiteral("都道府県パズル"));
     EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral(TODOFUKEN_APP_ID));
 }
 

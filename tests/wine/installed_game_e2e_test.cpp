@@ -3,11 +3,11 @@
 #include "tests/e2e/game_play.h"
 #include "tests/e2e/main_window_session.h"
 #include "tests/e2e/map_background.h"
-#include "tests/e2e/map_times.h"
 #include "tests/e2e/seam_check.h"
 #include "tests/e2e/sound_recorder.h"
 #include "tests/e2e/tone.h"
 #include "tests/e2e/x_desktop.h"
+#include "tests/support/x11_map_times.h"
 
 #include <QDir>
 #include <QFile>
@@ -54,8 +54,7 @@ QRect scaled(const QRect& rect, double ratio) {
 
 TEST_F(InstalledWindowsGame, HandsOverOnTimeSwitchesTheMapAndPlacesPiecesExactlyAt150Percent) {
     movePointer({0, 0});
-    const MapTimes maps;
-    ASSERT_TRUE(maps.isListening());
+    const x11::MapTimes maps;
     std::optional<WindowId> title;
     std::optional<QRect> titleClient;
     bool mainWithTheTitle = false;
