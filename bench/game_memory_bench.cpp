@@ -10,9 +10,9 @@
 #include "bench/resident_memory.h"
 #include "bench/summary.h"
 #include "quiz/prefecture_table.h"
-#include "tests/e2e/board.h"
-#include "tests/e2e/game_play.h"
-#include "tests/e2e/main_window_session.h"
+#include "tests/support/board.h"
+#include "tests/support/game_play.h"
+#include "tests/support/main_window_session.h"
 
 #include <QApplication>
 

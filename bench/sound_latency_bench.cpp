@@ -6,9 +6,9 @@
 // loaded its sound, is counted apart from the later ones.
 #include "bench/sound_onset.h"
 #include "bench/summary.h"
-#include "tests/e2e/board.h"
-#include "tests/e2e/game_play.h"
-#include "tests/e2e/main_window_session.h"
+#include "tests/support/board.h"
+#include "tests/support/game_play.h"
+#include "tests/support/main_window_session.h"
 #include "tests/support/x11_connection.h"
 
 #include <QApplication>

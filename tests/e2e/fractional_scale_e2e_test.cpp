@@ -1,8 +1,8 @@
 #include "platform/placement.h"
-#include "tests/e2e/main_window_session.h"
-#include "tests/e2e/seam_check.h"
-#include "tests/e2e/x_desktop.h"
-#include "tests/e2e/x_server.h"
+#include "tests/support/main_window_session.h"
+#include "tests/support/seam_check.h"
+#include "tests/support/x_desktop.h"
+#include "tests/support/x_server.h"
 #include "ui/form1_layout.h"
 
 #include <gtest/gtest.h>

@@ -1,13 +1,13 @@
 #include "audio/default_chime.h"
-#include "tests/e2e/board.h"
-#include "tests/e2e/game_play.h"
-#include "tests/e2e/main_window_session.h"
-#include "tests/e2e/piece_finder.h"
-#include "tests/e2e/sound_client.h"
-#include "tests/e2e/sound_recorder.h"
-#include "tests/e2e/sound_server.h"
-#include "tests/e2e/tone.h"
-#include "tests/e2e/x_desktop.h"
+#include "tests/support/board.h"
+#include "tests/support/game_play.h"
+#include "tests/support/main_window_session.h"
+#include "tests/support/piece_finder.h"
+#include "tests/support/sound_client.h"
+#include "tests/support/sound_recorder.h"
+#include "tests/support/sound_server.h"
+#include "tests/support/tone.h"
+#include "tests/support/x_desktop.h"
 
 #include <gtest/gtest.h>
 #include <sndfile.h>

@@ -1,9 +1,9 @@
 #include "assets/asset_ids.h"
 #include "platform/button.h"
 #include "platform/placement.h"
-#include "tests/e2e/main_window_session.h"
-#include "tests/e2e/map_background.h"
-#include "tests/e2e/screen.h"
+#include "tests/support/main_window_session.h"
+#include "tests/support/map_background.h"
+#include "tests/support/screen.h"
 #include "ui/form1_layout.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "audio/pulse_output.h"
 #include "tests/audio/encoded_sound.h"
-#include "tests/e2e/sound_client.h"
-#include "tests/e2e/sound_recorder.h"
-#include "tests/e2e/tone.h"
+#include "tests/support/sound_client.h"
+#include "tests/support/sound_recorder.h"
+#include "tests/support/tone.h"
 
 #include <gtest/gtest.h>
 

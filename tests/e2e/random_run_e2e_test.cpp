@@ -2,12 +2,12 @@
 #include "platform/sanitizer_build.h"
 #include "quiz/game.h"
 #include "quiz/prefecture_table.h"
-#include "tests/e2e/board.h"
-#include "tests/e2e/game_play.h"
-#include "tests/e2e/main_window_session.h"
-#include "tests/e2e/piece_finder.h"
-#include "tests/e2e/screen.h"
-#include "tests/e2e/tone.h"
+#include "tests/support/board.h"
+#include "tests/support/game_play.h"
+#include "tests/support/main_window_session.h"
+#include "tests/support/piece_finder.h"
+#include "tests/support/screen.h"
+#include "tests/support/tone.h"
 #include "ui/form1_layout.h"
 
 #include <QDir>

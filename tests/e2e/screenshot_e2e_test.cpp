@@ -1,7 +1,7 @@
 #include "platform/placement.h"
-#include "tests/e2e/board.h"
-#include "tests/e2e/game_play.h"
-#include "tests/e2e/main_window_session.h"
+#include "tests/support/board.h"
+#include "tests/support/game_play.h"
+#include "tests/support/main_window_session.h"
 #include "ui/form1_layout.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "tests/e2e/main_window_session.h"
-#include "tests/e2e/program_run.h"
-#include "tests/e2e/x_desktop.h"
-#include "tests/e2e/x_server.h"
+#include "tests/support/main_window_session.h"
+#include "tests/support/program_run.h"
+#include "tests/support/x_desktop.h"
+#include "tests/support/x_server.h"
 
 #include <QProcess>
 

@@ -1,6 +1,6 @@
 #include "tests/e2e/sway_desktop.h"
 
-#include "tests/e2e/command.h"
+#include "tests/support/command.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

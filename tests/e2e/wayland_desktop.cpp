@@ -1,6 +1,6 @@
 #include "tests/e2e/wayland_desktop.h"
 
-#include "tests/e2e/command.h"
+#include "tests/support/command.h"
 
 #include <QDir>
 #include <QRegularExpression>

@@ -1,10 +1,10 @@
 #include "platform/placement.h"
-#include "tests/e2e/main_window_session.h"
-#include "tests/e2e/program_run.h"
-#include "tests/e2e/seam_check.h"
-#include "tests/e2e/shown_window.h"
 #include "tests/e2e/sway_desktop.h"
-#include "tests/e2e/x_desktop.h"
+#include "tests/support/main_window_session.h"
+#include "tests/support/program_run.h"
+#include "tests/support/seam_check.h"
+#include "tests/support/shown_window.h"
+#include "tests/support/x_desktop.h"
 #include "ui/form1_layout.h"
 
 #include <gtest/gtest.h>

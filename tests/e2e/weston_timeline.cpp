@@ -1,7 +1,7 @@
 #include "tests/e2e/weston_timeline.h"
 
 #include "tests/e2e/wayland_desktop.h"
-#include "tests/e2e/x_desktop.h"
+#include "tests/support/x_desktop.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

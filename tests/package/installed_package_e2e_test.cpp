@@ -1,12 +1,12 @@
 #include "audio/default_chime.h"
 #include "audio/sound_loader.h"
-#include "tests/e2e/game_play.h"
-#include "tests/e2e/main_window_session.h"
-#include "tests/e2e/program_run.h"
-#include "tests/e2e/sound_client.h"
-#include "tests/e2e/sound_recorder.h"
-#include "tests/e2e/tone.h"
-#include "tests/e2e/x_desktop.h"
+#include "tests/support/game_play.h"
+#include "tests/support/main_window_session.h"
+#include "tests/support/program_run.h"
+#include "tests/support/sound_client.h"
+#include "tests/support/sound_recorder.h"
+#include "tests/support/tone.h"
+#include "tests/support/x_desktop.h"
 
 #include <QFile>
 #include <QProcess>

@@ -3,7 +3,7 @@
 #include "packaging/jingle/jingle.h"
 #include "packaging/jingle/wav_file.h"
 #include "tests/audio/encoded_sound.h"
-#include "tests/e2e/tone.h"
+#include "tests/support/tone.h"
 
 #include <QTemporaryDir>
 

@@ -1,13 +1,13 @@
 #include "audio/default_chime.h"
 #include "quiz/prefecture_table.h"
-#include "tests/e2e/game_play.h"
-#include "tests/e2e/main_window_session.h"
-#include "tests/e2e/map_background.h"
-#include "tests/e2e/seam_check.h"
-#include "tests/e2e/sound_recorder.h"
-#include "tests/e2e/tone.h"
-#include "tests/e2e/x_desktop.h"
+#include "tests/support/game_play.h"
+#include "tests/support/main_window_session.h"
+#include "tests/support/map_background.h"
+#include "tests/support/seam_check.h"
+#include "tests/support/sound_recorder.h"
+#include "tests/support/tone.h"
 #include "tests/support/x11_map_times.h"
+#include "tests/support/x_desktop.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/e2e/dark_mask.h"
+#include "tests/support/dark_mask.h"
 
 #include <QImage>
 #include <QPoint>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/e2e/wait.h"
+#include "tests/support/wait.h"
 
 #include <QPoint>
 #include <QRect>

@@ -1,9 +1,9 @@
-#include "tests/e2e/seam_check.h"
+#include "tests/support/seam_check.h"
 
 #include "platform/placement.h"
 #include "quiz/prefecture_table.h"
-#include "tests/e2e/board.h"
-#include "tests/e2e/game_play.h"
+#include "tests/support/board.h"
+#include "tests/support/game_play.h"
 #include "ui/form1_layout.h"
 
 #include <QGuiApplication>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "tests/e2e/program_run.h"
-#include "tests/e2e/shown_window.h"
-#include "tests/e2e/x_desktop.h"
+#include "tests/support/program_run.h"
+#include "tests/support/shown_window.h"
+#include "tests/support/x_desktop.h"
 
 #include <QImage>
 #include <QRect>

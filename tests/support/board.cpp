@@ -1,4 +1,4 @@
-#include "tests/e2e/board.h"
+#include "tests/support/board.h"
 
 #include "platform/placement.h"
 #include "quiz/game.h"

@@ -1,6 +1,6 @@
-#include "tests/e2e/screen.h"
+#include "tests/support/screen.h"
 
-#include "tests/e2e/wait.h"
+#include "tests/support/wait.h"
 #include "tests/support/x11_connection.h"
 
 #include <gtest/gtest.h>

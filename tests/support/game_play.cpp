@@ -1,11 +1,11 @@
-#include "tests/e2e/game_play.h"
+#include "tests/support/game_play.h"
 
 #include "assets/main_window_pictures.h"
 #include "platform/placement.h"
-#include "tests/e2e/board.h"
-#include "tests/e2e/screen.h"
-#include "tests/e2e/sound_recorder.h"
-#include "tests/e2e/x_desktop.h"
+#include "tests/support/board.h"
+#include "tests/support/screen.h"
+#include "tests/support/sound_recorder.h"
+#include "tests/support/x_desktop.h"
 #include "ui/form1_layout.h"
 
 #include <QRegion>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tests/e2e/piece_finder.h"
-#include "tests/e2e/shown_window.h"
+#include "tests/support/piece_finder.h"
+#include "tests/support/shown_window.h"
 
 #include <QImage>
 #include <QPoint>

@@ -1,6 +1,6 @@
-#include "tests/e2e/sound_server.h"
+#include "tests/support/sound_server.h"
 
-#include "tests/e2e/x_desktop.h"
+#include "tests/support/x_desktop.h"
 
 #include <QByteArray>
 #include <QFile>

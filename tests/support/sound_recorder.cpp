@@ -1,6 +1,6 @@
-#include "tests/e2e/sound_recorder.h"
+#include "tests/support/sound_recorder.h"
 
-#include "tests/e2e/sound_server.h"
+#include "tests/support/sound_server.h"
 
 #include <QByteArray>
 

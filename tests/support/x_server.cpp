@@ -1,6 +1,6 @@
-#include "tests/e2e/x_server.h"
+#include "tests/support/x_server.h"
 
-#include "tests/e2e/wait.h"
+#include "tests/support/wait.h"
 #include "tests/support/x11_connection.h"
 
 #include <gtest/gtest.h>

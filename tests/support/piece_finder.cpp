@@ -1,8 +1,8 @@
-#include "tests/e2e/piece_finder.h"
+#include "tests/support/piece_finder.h"
 
 #include "assets/main_window_pictures.h"
 #include "quiz/prefecture_table.h"
-#include "tests/e2e/board.h"
+#include "tests/support/board.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
-#include "tests/e2e/dark_mask.h"
+#include "tests/support/dark_mask.h"
 
-#include "tests/e2e/screen.h"
+#include "tests/support/screen.h"
 
 namespace e2e {
 

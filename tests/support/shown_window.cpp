@@ -1,8 +1,8 @@
-#include "tests/e2e/shown_window.h"
+#include "tests/support/shown_window.h"
 
 #include "platform/placement.h"
-#include "tests/e2e/screen.h"
-#include "tests/e2e/x_desktop.h"
+#include "tests/support/screen.h"
+#include "tests/support/x_desktop.h"
 #include "ui/form1_layout.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "tests/e2e/x_desktop.h"
+#include "tests/support/x_desktop.h"
 
 #include "tests/support/x11_connection.h"
 

@@ -1,4 +1,4 @@
-#include "tests/e2e/wait.h"
+#include "tests/support/wait.h"
 
 #include <thread>
 

@@ -1,10 +1,10 @@
-#include "tests/e2e/map_background.h"
+#include "tests/support/map_background.h"
 
 #include "assets/asset_ids.h"
 #include "platform/placement.h"
-#include "tests/e2e/board.h"
-#include "tests/e2e/screen.h"
+#include "tests/support/board.h"
 #include "tests/support/pictures_by_id.h"
+#include "tests/support/screen.h"
 #include "ui/form1_layout.h"
 
 #include <QGuiApplication>

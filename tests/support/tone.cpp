@@ -1,4 +1,4 @@
-#include "tests/e2e/tone.h"
+#include "tests/support/tone.h"
 
 #include "tests/audio/encoded_sound.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/e2e/shown_window.h"
+#include "tests/support/shown_window.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "tests/e2e/main_window_session.h"
+#include "tests/support/main_window_session.h"
 
-#include "tests/e2e/screen.h"
+#include "tests/support/screen.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "tests/e2e/title_scene.h"
+#include "tests/support/title_scene.h"
 
 #include "assets/asset_ids.h"
 #include "assets/title_layout.h"
 #include "platform/placement.h"
-#include "tests/e2e/screen.h"
 #include "tests/support/pictures_by_id.h"
+#include "tests/support/screen.h"
 
 #include <QGuiApplication>
 #include <QPainter>
