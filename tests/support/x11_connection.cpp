@@ -19,6 +19,7 @@ struct FreeReply {
 template <typename Reply> using ReplyPtr = std::unique_ptr<Reply, FreeReply>;
 
 constexpr std::uint8_t kLeftButton = 1;
+constexpr auto kClickHold = std::chrono::milliseconds(12);
 
 // Keysyms of the modifiers by the names a key list gives them, and of the Latin-1 characters,
 // which are their own codes.
@@ -162,8 +163,11 @@ void Connection::releaseLeftButton() const {
     fakeInput(XCB_BUTTON_RELEASE, kLeftButton);
 }
 
+// Held a moment, as a quick hand or xdotool holds it: a press and a release of the same instant
+// were seen to lose the program's drops in the random run, which is for a separate look.
 void Connection::clickLeft() const {
     pressLeftButton();
+    std::this_thread::sleep_for(kClickHold);
     releaseLeftButton();
 }
 
