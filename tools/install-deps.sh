@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that are missing: "game" for building and playing, "test" for
 # that and everything the tests and benchmarks use, the Windows build's included (X server, its
-# monitor set-up and XTest client library, sound server, Wayland compositor and Qt's Wayland
+# monitor set-up, pointer driver and XTest client library, sound server, Wayland compositor and Qt's Wayland
 # plugin, clang for the sanitizer build
 # and the fuzzer, clang-format, the Debian package's build and checks, and mmdebstrap, which makes
 # the roots of Debian suites to check the package in), or "windows" for the Windows build, its
@@ -11,7 +11,7 @@ set -euo pipefail
 
 game_packages=(cmake ninja-build g++ pkgconf qt6-base-dev qt6-qpa-plugins
     libgl-dev libxcb1-dev libpulse-dev libsndfile1-dev fonts-noto-cjk fonttools)
-test_packages=(libgtest-dev libbenchmark-dev libxcb-xtest0-dev xvfb dbus-x11
+test_packages=(libgtest-dev libbenchmark-dev libxcb-xtest0-dev xvfb xdotool dbus-x11
     x11-xserver-utils pulseaudio pulseaudio-utils weston qt6-wayland debhelper lintian autopkgtest
     blhc piuparts
     pipewire pipewire-pulse wireplumber dbus-daemon dbus-bin at-spi2-core

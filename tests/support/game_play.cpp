@@ -10,6 +10,8 @@
 
 #include <QRegion>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace e2e {
@@ -40,7 +42,13 @@ std::optional<int> GamePlay::newPiece(const std::vector<int>& placed,
     const auto recognised = [&](const QImage& s) {
         return finder_.recognise(s, spot, placed, tag);
     };
-    return recognised(window_.waitFor([&](const QImage& s) { return recognised(s).has_value(); }));
+    // The dropped piece stays at the start spot until the program has taken the move that
+    // brought it over its place, which may come after the first look.
+    const auto isNew = [&](const QImage& s) {
+        const std::optional<int> piece = recognised(s);
+        return piece && std::ranges::find(placed, *piece) == placed.end();
+    };
+    return recognised(window_.waitFor(isNew));
 }
 
 QImage GamePlay::hold(int piece, QPoint pointer) {

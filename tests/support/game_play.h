@@ -22,9 +22,10 @@ public:
 
     // Clicks the start button and waits for the new piece at the start spot.
     std::optional<int> start();
-    // Waits for a piece at the start spot other than the placed ones. The name tag, which
-    // takes the new piece's name where it stands, is left out: beside the pointer where the last
-    // of the placed pieces was dropped, by default the middle of its place.
+    // Waits for a piece at the start spot other than the placed ones, and gives the piece there
+    // when the wait is over, placed or not: a piece asked again is the caller's to see. The name
+    // tag, which takes the new piece's name where it stands, is left out: beside the pointer where
+    // the last of the placed pieces was dropped, by default the middle of its place.
     std::optional<int> newPiece(const std::vector<int>& placed,
                                 std::optional<QPoint> droppedAt = std::nullopt);
 

@@ -19,7 +19,6 @@ struct FreeReply {
 template <typename Reply> using ReplyPtr = std::unique_ptr<Reply, FreeReply>;
 
 constexpr std::uint8_t kLeftButton = 1;
-constexpr auto kClickHold = std::chrono::milliseconds(12);
 
 // Keysyms of the modifiers by the names a key list gives them, and of the Latin-1 characters,
 // which are their own codes.
@@ -151,24 +150,12 @@ std::optional<std::vector<std::uint32_t>> Connection::pixels(const Rect& screen)
     return values;
 }
 
-void Connection::movePointer(int x, int y) const {
-    fakeInput(XCB_MOTION_NOTIFY, 0, x, y);
-}
-
 void Connection::pressLeftButton() const {
     fakeInput(XCB_BUTTON_PRESS, kLeftButton);
 }
 
 void Connection::releaseLeftButton() const {
     fakeInput(XCB_BUTTON_RELEASE, kLeftButton);
-}
-
-// Held a moment, as a quick hand or xdotool holds it: a press and a release of the same instant
-// were seen to lose the program's drops in the random run, which is for a separate look.
-void Connection::clickLeft() const {
-    pressLeftButton();
-    std::this_thread::sleep_for(kClickHold);
-    releaseLeftButton();
 }
 
 void Connection::pressKeys(std::string_view keys) const {
@@ -211,9 +198,8 @@ bool Connection::closeWindow(xcb_window_t window) const {
     return !error;
 }
 
-void Connection::fakeInput(std::uint8_t type, std::uint8_t detail, int x, int y) const {
-    xcb_test_fake_input(connection_, type, detail, XCB_CURRENT_TIME, root_,
-                        static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), 0);
+void Connection::fakeInput(std::uint8_t type, std::uint8_t detail) const {
+    xcb_test_fake_input(connection_, type, detail, XCB_CURRENT_TIME, root_, 0, 0, 0);
     sync();
 }
 

@@ -9,9 +9,8 @@
 #include <vector>
 
 // The X server that DISPLAY names, driven from outside the programs on it as a user's desktop
-// would: windows found by their caption, the screen read back, a real pointer and keyboard
-// through the XTest extension. The tests, the benchmarks and the package's test all drive X this
-// one way.
+// would: windows found by their caption, the screen read back, the keyboard and the pointer's
+// button through the XTest extension.
 namespace x11 {
 
 struct Rect {
@@ -51,10 +50,8 @@ public:
     std::optional<std::vector<std::uint32_t>> pixels(const Rect& screen) const;
 
     // Each of these returns once the server has taken the events.
-    void movePointer(int x, int y) const;
     void pressLeftButton() const;
     void releaseLeftButton() const;
-    void clickLeft() const;
     // Presses the keys together and lets them go in reverse order where the keyboard focus is:
     // "ctrl+q", a keysym's name after any of ctrl, shift and alt. Throws on a key the keyboard
     // lacks.
@@ -66,7 +63,7 @@ public:
     [[nodiscard]] bool closeWindow(xcb_window_t window) const;
 
 private:
-    void fakeInput(std::uint8_t type, std::uint8_t detail, int x = 0, int y = 0) const;
+    void fakeInput(std::uint8_t type, std::uint8_t detail) const;
     xcb_keycode_t keycode(std::uint32_t keysym) const;
     // A round trip: every request sent before has been carried out once it returns.
     void sync() const;
