@@ -323,20 +323,14 @@ TEST_F(SoundPlayerTest, ANewFileNotReadyInTimeLeavesTheSoundFromBefore) {
     EXPECT_EQ(playedRate(), 16000u);
 }
 
-// The play waits a moment for a new file's read: one read at once is played at that very play.
-// A read may still miss the moment on a busy machine, so a few new files are tried; a player
-// that did not wait would play none of them, but the sound from before each time.
-TEST_F(SoundPlayerTest, ANewFileReadWithinTheShortWaitPlaysAtOnce) {
-    player(FileSoundPlayer::kLoadWait);
-    constexpr int kTries = 5;
-    int playedAtOnce = 0;
-    for (int tried = 0; tried < kTries && playedAtOnce == 0; ++tried) {
-        const auto rate = static_cast<std::uint32_t>(8000 + 1000 * tried);
-        ASSERT_TRUE(replaceFile(kSoundFile, goodWav(rate)));
-        playedAtOnce += playedRate() == rate;
-        ASSERT_EQ(waitForLoads(tried + 1), tried + 1) << "each new file is read";
-    }
-    EXPECT_EQ(playedAtOnce, 1) << "not one of " << kTries << " new files played at its first play";
+// The play waits for a new file's read: one read within the wait is played at that very play,
+// where a player that did not wait would play the sound from before. The wait is the tests'
+// long one, so that no read on a busy machine misses it; how long the game's own wait is sets how
+// soon a new file is heard, not whether the play waits.
+TEST_F(SoundPlayerTest, ANewFileReadWithinTheWaitPlaysAtOnce) {
+    player();
+    ASSERT_TRUE(replaceFile(kSoundFile, goodWav(8000)));
+    EXPECT_EQ(playedRate(), 8000u) << "the new file at its first play";
 }
 
 struct ChangeWhileRead {
